@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace wex {
+
+/// Marks an object, and does nothing.
+class touched : public platform::Component {};
+
+}  // namespace wex
