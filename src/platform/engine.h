@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/device/device.h"
+
 namespace platform {
 
 /// What a run is given by whoever starts it: the desktop, or a test.
@@ -12,6 +14,7 @@ struct EngineConfig {
   std::string resourceFolder;  ///< what the asset build made
   std::string saveFolder;      ///< the persistent data folder
   std::string galleryFolder;
+  Device device;
   int screenWidth = 1920;
   int screenHeight = 1080;
   std::uint32_t seed = 0;
