@@ -9,6 +9,7 @@
 #include "platform/device/adverts.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/ui/gui.h"
+#include "services/frame_type.h"
 #include "services/vocabulary.h"
 
 namespace platform {
@@ -49,7 +50,7 @@ class presstoplay : public platform::Component {
   enum class FRAME_POSITION { AVATARS = 0, MAIN_SCREEN = 1, USER_PROFILE = 2, ABOUT = 3 };
   enum class AVATAR_TYPE { AVAILABLE_TO_BUY = 0, DISABLED = 1, PURCHASED = 2 };
   enum class PURCHASE_STATUS { DEFAULT = 0, BOUGHT = 1, NOT_ENOUGH_COINS = 2 };
-  enum class FRAME_TYPE { WOOD = 0, BRONZE = 1, SILVER = 2, GOLD = 3 };
+  using FRAME_TYPE = FrameType;
 
   struct AvatarCost {
     std::string name;

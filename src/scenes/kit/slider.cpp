@@ -1,0 +1,52 @@
+#include "platform/physics/physics.h"
+#include "scenes/kit/kit.h"
+#include "session/slider_clicked.h"
+#include "session/slider_drag.h"
+
+namespace wex::kit {
+namespace {
+
+/// The track takes presses over this height, far more than it is drawn.
+constexpr float kHeight = 88;
+/// How far inside the track's ends the knob stops.
+constexpr float kEndMargin = 20;
+
+/// Stretches the coloured part of the track up to the knob.
+class SliderFill : public platform::Component {
+ public:
+  explicit SliderFill(SceneObject& knob) : knob(knob) {}
+
+  void FrameStep() override {
+    Object().Get<platform::Widget>()->size.x =
+        knob->LocalPosition().x - Object().LocalPosition().x + kEndMargin;
+  }
+
+ private:
+  Ref<SceneObject> knob;
+};
+
+}  // namespace
+
+SceneObject& AddSlider(SceneObject& parent, std::string name, Vec2 at, float width) {
+  const float reach = width / 2 - kEndMargin;
+  SceneObject& track =
+      AddImage(parent, name + "Track", "Sprites/Kit/SliderTrack", at, {width, kHeight});
+  SceneObject& fill =
+      AddImage(track, "Fill", "Sprites/Kit/SliderFill", {-width / 2, 0}, {2 * kEndMargin, kHeight});
+  SceneObject& knob = AddImage(track, std::move(name), "Sprites/Kit/SliderKnob", {-reach, 0});
+
+  fill.Get<platform::Widget>()->pivot = {0, 0.5f};
+  fill.Add<SliderFill>(knob);
+
+  track.Get<platform::Image>()->takesPointer = true;
+  track.Add<sliderClicked>().slider = knob;
+
+  knob.Get<platform::Image>()->takesPointer = true;
+  SliderDrag& drag = knob.Add<SliderDrag>();
+  drag.maximumValue = 1;
+  drag.maximumPos = reach * track.WorldScale().x;
+  drag.miniumPos = -drag.maximumPos;
+  return knob;
+}
+
+}  // namespace wex::kit
