@@ -21,6 +21,7 @@ class Body : public Component {
 
   void OnShown() override;
   void OnHidden() override;
+  void OnMoved() override;
 
  private:
   Vec2 velocity;

@@ -76,6 +76,7 @@ class Component : public Tracked {
   virtual void OnLayerChanged() {}
 
  private:
+  friend class SceneIndex;
   friend class SceneObject;
   friend class Scheduler;
   friend class World;

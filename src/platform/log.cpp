@@ -1,0 +1,67 @@
+#include "platform/log.h"
+
+#include <backtrace.h>
+#include <execinfo.h>
+
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+std::function<void(std::string_view)> logSink;
+
+/// Appends "file:line" of one call, unless it is only the machinery of throwing.
+int AppendCall(void* place, std::uintptr_t /*address*/, const char* file, int line,
+               const char* /*function*/) {
+  const std::string_view path = file ? file : "";
+  const std::string_view name = path.substr(path.rfind('/') + 1);
+  if (path.empty() || path.starts_with("/usr/") || path.find("sanitizer") != path.npos ||
+      name == "log.cpp" || name.starts_with("ref.")) {
+    return 0;
+  }
+  auto& text = *static_cast<std::string*>(place);
+  text.append(text.empty() ? "" : " < ").append(name).append(":").append(std::to_string(line));
+  return 0;
+}
+
+void IgnoreError(void* /*data*/, const char* /*message*/, int /*number*/) {}
+
+}  // namespace
+
+void Log(std::string_view line) {
+  if (logSink) {
+    logSink(line);
+  } else {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  }
+}
+
+void RedirectLog(std::function<void(std::string_view)> sink) { logSink = std::move(sink); }
+
+Failure::Failure(const std::string& message) : std::runtime_error(message) {
+  backtrace(callers.data(), static_cast<int>(callers.size()));
+}
+
+std::string Failure::Place() const {
+  static backtrace_state* const symbols = backtrace_create_state(nullptr, 0, IgnoreError, nullptr);
+  std::string place;
+  for (void* caller : callers) {
+    if (!caller) break;
+    // A return address lies just behind its call.
+    backtrace_pcinfo(symbols, reinterpret_cast<std::uintptr_t>(caller) - 1, AppendCall, IgnoreError,
+                     &place);
+  }
+  return place;
+}
+
+std::string StackTrace(const std::exception& error) {
+  const auto* failure = dynamic_cast<const Failure*>(&error);
+  const std::string place = failure ? failure->Place() : "";
+  return place.empty() ? "at an unknown place" : "at " + place;
+}
+
+void LogUnhandled(const std::exception& error) {
+  Log(std::string("Unhandled failure: ") + error.what() + ", " + StackTrace(error));
+}
+
+}  // namespace platform
