@@ -76,7 +76,9 @@ ControllerPtr Share(AnimationController controller) {
   return std::make_shared<const AnimationController>(std::move(controller));
 }
 
-ControllerPtr Share(Clip clip) { return Share(std::move(AnimationController().AddState(std::move(clip)))); }
+ControllerPtr Share(Clip clip) {
+  return Share(std::move(AnimationController().AddState(std::move(clip))));
+}
 
 void RegisterController(std::string path, std::function<AnimationController()> build) {
   PerRun<Registry>().byPath[std::move(path)] = {std::move(build)};

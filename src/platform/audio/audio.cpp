@@ -55,9 +55,8 @@ AudioClipPtr LoadAudioClip(std::string_view path) {
 }
 
 void AudioSource::Play() {
-  std::erase_if(voices, [&](const Voice& voice) {
-    return !paused || voice.oneShot || voice.clip != clip;
-  });
+  std::erase_if(voices,
+                [&](const Voice& voice) { return !paused || voice.oneShot || voice.clip != clip; });
   paused = false;
   if (voices.empty() && clip && Running()) voices.push_back({++PerRun<Audio>().lastVoiceId, clip});
 }

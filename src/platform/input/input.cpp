@@ -39,7 +39,8 @@ struct Reader {
     for (const auto& [finger, position] : fingers) {
       if (std::ranges::count(seen.touches, finger, &Touch::finger) > 0) continue;
       const bool moved = std::exchange(lastSeen[finger], position) != position;
-      seen.touches.push_back({finger, position, moved ? TouchPhase::Moved : TouchPhase::Stationary});
+      seen.touches.push_back(
+          {finger, position, moved ? TouchPhase::Moved : TouchPhase::Stationary});
     }
     std::erase_if(lastSeen, [&](const auto& each) { return !fingers.contains(each.first); });
   }

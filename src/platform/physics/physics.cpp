@@ -68,7 +68,8 @@ std::vector<Ref<Collider>> OverlapCircle(Vec2 centre, float radius, LayerMask ma
 
 std::vector<Ref<Collider>> OverlapRect(const Rect& area, LayerMask mask) {
   b2PolygonShape box;
-  box.SetAsBox(fabsf(area.width) / 2, fabsf(area.height) / 2, {area.Centre().x, area.Centre().y}, 0);
+  box.SetAsBox(fabsf(area.width) / 2, fabsf(area.height) / 2, {area.Centre().x, area.Centre().y},
+               0);
   return PerRun<Simulation>().Overlapping(box, mask);
 }
 

@@ -234,7 +234,8 @@ void Simulation::Fit(Shape& shape, const Affine& toWorld) {
   const Collider& collider = *shape.collider;
   const b2Vec2 centre = ToBox(toWorld.Direction(collider.offset));
   const float halfWidth = std::max(toWorld.xAxis.Length() * collider.size.x / 2, kSmallestHalfSize);
-  const float halfHeight = std::max(toWorld.yAxis.Length() * collider.size.y / 2, kSmallestHalfSize);
+  const float halfHeight =
+      std::max(toWorld.yAxis.Length() * collider.size.y / 2, kSmallestHalfSize);
   if (collider.round) {
     auto& circle = static_cast<b2CircleShape&>(*shape.fixture->GetShape());
     circle.m_p = centre;
@@ -246,10 +247,11 @@ void Simulation::Fit(Shape& shape, const Affine& toWorld) {
 }
 
 void Simulation::Queue(b2Contact* contact, bool begins) {
-  Report report{.a = ShapeOf(contact->GetFixtureA()).collider,
-                .b = ShapeOf(contact->GetFixtureB()).collider,
-                .begins = begins,
-                .trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()};
+  Report report{
+      .a = ShapeOf(contact->GetFixtureA()).collider,
+      .b = ShapeOf(contact->GetFixtureB()).collider,
+      .begins = begins,
+      .trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()};
   if (begins) {
     const auto samePair = [&](const Report& each) {
       return (each.a == report.a && each.b == report.b) ||

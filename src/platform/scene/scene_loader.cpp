@@ -40,7 +40,9 @@ const Scene& SceneNamed(std::string_view name) {
 }
 
 SceneLoadPtr BeginLoad(const Scene& scene) {
-  return PerRun<Loader>().pending.emplace_back(PendingLoad{scene, std::make_shared<SceneLoad>()}).load;
+  return PerRun<Loader>()
+      .pending.emplace_back(PendingLoad{scene, std::make_shared<SceneLoad>()})
+      .load;
 }
 
 }  // namespace
