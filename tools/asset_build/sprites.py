@@ -13,18 +13,24 @@ units of the viewBox.
     data-pivot="0 0"        the point that stands at the object's position (default: the middle)
     data-border="l t r b"   margins that keep their size when the sprite is stretched
     data-variants="a b=B"   one sprite for each class given to the root; "{}" in the sprite's name
-                            becomes the text after "=", or else the class itself
+                            becomes the text after "=", or else the class itself; "{}" in the
+                            `href` of one of the sprite's own children becomes the class
+    data-sizes="S=1 L=3"    one sprite for each `data-scale`; the word before "=" is given to the
+                            root as a class, and takes the place of "{size}" in the sprite's name
     data-include="Sprites/_x.svg ..."   (root only) files whose styles and definitions are added
 """
 
 import copy
 import posixpath
+import re
 import xml.etree.ElementTree as xml
 
 from .jobs import AssetError, Job, call, write_job
 
 NAMESPACE = "http://www.w3.org/2000/svg"
-SHARED_TAGS = (f"{{{NAMESPACE}}}style", f"{{{NAMESPACE}}}defs")
+STYLE = f"{{{NAMESPACE}}}style"
+DEFS = f"{{{NAMESPACE}}}defs"
+SHARED_TAGS = (STYLE, DEFS)
 xml.register_namespace("", NAMESPACE)
 
 
@@ -46,21 +52,72 @@ def shared_elements(root, assets):
     yield from (child for child in root if child.tag in SHARED_TAGS)
 
 
+def references(element):
+    """The ids that an element or its descendants may point to."""
+    texts = (text for each in element.iter() for text in (each.text or "", *each.attrib.values()))
+    return set(re.findall(r"#([\w-]+)", " ".join(texts)))
+
+
+class Library:
+    """A file's styles and definitions. A sprite gets only the definitions that it uses, so that it
+    is drawn again only when one of those changes."""
+
+    def __init__(self, shared):
+        self.elements = []
+        for element in shared:
+            self.elements.extend(element if element.tag == DEFS else [element])
+        self.references = {element: references(element) for element in self.elements}
+        self.holders = {}
+        for element in self.elements:
+            for each in element.iter():
+                self.holders.setdefault(each.get("id"), element)
+
+    def definitions_for(self, document):
+        used = {element for element in self.elements if element.tag == STYLE}
+        wanted = references(document).union(*(self.references[style] for style in used))
+        while wanted:
+            holder = self.holders.get(wanted.pop())
+            if holder is not None and holder not in used:
+                used.add(holder)
+                wanted |= self.references[holder]
+        definitions = xml.Element(DEFS)
+        definitions.extend(element for element in self.elements if element in used)
+        return definitions
+
+
+def choices(attributes, name):
+    """The word and the value of each "word=value" in an attribute; one empty pair without it."""
+    for choice in attributes.get(name, "").split() or [""]:
+        word, has_value, value = choice.partition("=")
+        yield word, value if has_value else word
+
+
+def for_variant(element, css_class):
+    if "{}" not in element.get("href", ""):
+        return element
+    varied = copy.deepcopy(element)
+    varied.set("href", element.get("href").replace("{}", css_class))
+    return varied
+
+
 def documents(source, assets):
     """Yields the name and a self-contained SVG document of each sprite in the file."""
     root = xml.parse(source).getroot()
-    shared = list(shared_elements(root, assets))
+    library = Library(shared_elements(root, assets))
     folder = source.parent.relative_to(assets).as_posix()
     for sprite in [child for child in root if "data-sprite" in child.attrib] or [root]:
-        document = xml.Element(root.tag, {**root.attrib, **sprite.attrib})
-        document.extend(shared)
-        document.extend(child for child in sprite if child not in shared)
-        name = posixpath.normpath(f"{folder}/{document.get('data-sprite', source.stem)}")
-        for variant in document.get("data-variants", "").split() or [""]:
-            css_class, renamed, label = variant.partition("=")
-            styled = copy.copy(document)
-            styled.attrib = {**document.attrib, "class": f"{document.get('class', '')} {css_class}"}
-            yield name.replace("{}", label if renamed else css_class), styled
+        attributes = {**root.attrib, **sprite.attrib}
+        name = posixpath.normpath(f"{folder}/{attributes.get('data-sprite', source.stem)}")
+        drawing = [c for c in sprite if sprite is not root or c.tag not in SHARED_TAGS]
+        for css_class, label in choices(attributes, "data-variants"):
+            for size, scale in choices(attributes, "data-sizes"):
+                document = xml.Element(root.tag, attributes)
+                document.set("class", f"{attributes.get('class', '')} {css_class} {size}")
+                if size:
+                    document.set("data-scale", scale)
+                document.extend(for_variant(child, css_class) for child in drawing)
+                document.insert(0, library.definitions_for(document))
+                yield name.replace("{}", label).replace("{size}", size), document
 
 
 def numbers(text):
