@@ -125,7 +125,7 @@ def numbers(text):
 
 
 def measure(document):
-    """Width and height, texels per world unit, pivot (0 to 1 from the lower left) and border."""
+    """Size, texels per world unit, pivot (0 to 1 from the lower left), border and scale."""
     left, top, width, height = numbers(document.attrib["viewBox"])
     scale = float(document.get("data-scale", 1))
     pivot_x, pivot_y = numbers(document.get("data-pivot", f"{left + width / 2} {top + height / 2}"))
@@ -136,6 +136,7 @@ def measure(document):
         (pivot_x - left) / width,
         1 - (pivot_y - top) / height,
         *(margin * scale for margin in numbers(document.get("data-border", "0 0 0 0"))),
+        scale,
     ]
 
 

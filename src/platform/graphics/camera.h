@@ -26,6 +26,8 @@ class Camera : public Component {
   Rect View() const;
   Vec2 ScreenToWorld(Vec2 point) const;
   Vec2 WorldToScreen(Vec2 point) const;
+
+  void OnShown() override;
 };
 
 /// Draws the scene and the last GUI pass through the real renderer, at the screen's size.

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-/// Throws out small sprites, which then move in the world on their own.
+/// Throws out small sprites, which then move in the world on their own. Their sizes and
+/// speeds are in world units, whatever the object's scale.
 class ParticleSystem : public Renderer {
  public:
   /// Each particle draws its own value from between the two.
@@ -50,9 +51,33 @@ class ParticleSystem : public Renderer {
   bool IsAlive() const;
 
   Rect LocalBounds() const override;
+  void Draw(DrawList& list, const Placement& placement) const override;
   void OnShown() override;
   void OnHidden() override;
   void FrameStep() override;
+
+ private:
+  struct Particle {
+    SpritePtr sprite;
+    Color tint;
+    Vec2 position;
+    Vec2 velocity;
+    float age = 0;
+    float lifetime = 0;
+    float scale = 1;
+    float rotation = 0;
+    float spin = 0;
+    float swayPhase = 0;
+  };
+
+  void AdvanceEmitter(float seconds);
+  void Emit(int count);
+
+  std::vector<Particle> particles;
+  bool playing = false;
+  bool burstDue = false;
+  float time = 0;  ///< within the present `duration`; negative during the start delay
+  float owed = 0;  ///< the fraction of a particle that `rate` has yet to make
 };
 
 }  // namespace platform

@@ -8,6 +8,9 @@
 
 namespace platform {
 
+class DrawList;
+struct Placement;
+
 /// Names the sorting layers from back to front. "Default" must be among them.
 void SetSortingLayers(std::vector<std::string> names);
 
@@ -21,6 +24,11 @@ class Sorted : public Component {
   /// An unknown name throws.
   void SetSortingLayer(std::string_view name);
   void SetSorting(std::string_view layerName, int order);
+  /// Its layer's place among the layers, counted from "Default".
+  int SortingDepth() const { return depth; }
+
+ private:
+  int depth = 0;
 };
 
 /// Makes all that is drawn by its object and below it take one place in the order, the group's.
@@ -43,6 +51,8 @@ class Renderer : public Sorted {
   virtual Rect LocalBounds() const = 0;
   /// In the world.
   Rect Bounds() const;
+
+  virtual void Draw(DrawList& list, const Placement& placement) const = 0;
 };
 
 /// A renderer that shows one sprite, or nothing.
@@ -51,6 +61,10 @@ class PictureRenderer : public Renderer {
   SpritePtr sprite;
   bool flipX = false;
   bool flipY = false;
+
+ protected:
+  /// The transform that applies the flips, about `centre`.
+  Affine Flip(Vec2 centre) const;
 };
 
 class SpriteRenderer : public PictureRenderer {
@@ -61,6 +75,7 @@ class SpriteRenderer : public PictureRenderer {
   Vec2 size;
 
   Rect LocalBounds() const override;
+  void Draw(DrawList& list, const Placement& placement) const override;
 };
 
 /// A round glow that brightens whatever is drawn before it.
@@ -70,6 +85,7 @@ class Light : public Renderer {
   float range = 1;
 
   Rect LocalBounds() const override;
+  void Draw(DrawList& list, const Placement& placement) const override;
 };
 
 }  // namespace platform

@@ -9,11 +9,16 @@
 
 namespace platform {
 
+class Picture;
+struct Bitmap;
+
 /// A picture whose pixels the game can read and write. Row 0 is the bottom one.
 class Texture {
  public:
   /// Transparent.
   Texture(int width, int height);
+  explicit Texture(Bitmap bitmap);
+  explicit Texture(std::shared_ptr<const Picture> source);
   ~Texture();
 
   int Width() const;
@@ -23,21 +28,39 @@ class Texture {
   void SetPixel(int x, int y, Color color);
   /// Makes what was written show.
   void Apply();
+
+  const Bitmap& Pixels() const;
+  /// What is drawn for it.
+  const std::shared_ptr<const Picture>& Shown() const;
+
+ private:
+  // Each is made from the other when it is first needed.
+  mutable std::unique_ptr<Bitmap> pixels;
+  mutable std::shared_ptr<const Picture> shown;
 };
 
 /// A rectangle of a texture, with the size and pivot that it has in the world.
 class Sprite {
  public:
+  Sprite(TexturePtr texture, Rect area, Vec2 pivot, float pixelsPerUnit, std::string name);
+
   /// The last part of its resource path; empty for one made at run time.
-  const std::string& Name() const;
+  const std::string& Name() const { return name; }
   /// In texels.
-  Rect Area() const;
+  Rect Area() const { return area; }
   /// From (0, 0), its lower left, to (1, 1).
-  Vec2 Pivot() const;
-  float PixelsPerUnit() const;
+  Vec2 Pivot() const { return pivot; }
+  float PixelsPerUnit() const { return pixelsPerUnit; }
   /// In world units, about the pivot.
   Rect Bounds() const;
-  TexturePtr SourceTexture() const;
+  const TexturePtr& SourceTexture() const { return texture; }
+
+ private:
+  TexturePtr texture;
+  Rect area;
+  Vec2 pivot;
+  float pixelsPerUnit;
+  std::string name;
 };
 
 // Loading is cheap, and gives the same object for the same path: pixels are read only when needed.
@@ -46,6 +69,9 @@ SpritePtr LoadSprite(std::string_view path);
 TexturePtr LoadTexture(std::string_view path);
 /// The sprites directly in a folder, in order of name.
 std::vector<SpritePtr> LoadSprites(std::string_view folder);
+/// Called while a scene is built, has the sprites in and below a folder made ready with the scene.
+/// It is for those that nothing holds yet, because a template loads them when it is copied.
+void ExpectSprites(std::string_view folder);
 SpritePtr CreateSprite(TexturePtr texture, Rect area, Vec2 pivot, float pixelsPerUnit = 100,
                        std::string name = {});
 

@@ -41,6 +41,13 @@ class Canvas : public SortingGroup {
   static Canvas& InWorld(SceneObject& object, float pixelsPerUnit);
   /// Makes `object` a canvas that always covers the main camera's view.
   static Canvas& OnCamera(SceneObject& object);
+
+  /// Moves one that follows the camera to where the camera is now. Its z stays.
+  void Place();
+  void OnShown() override { Place(); }
+
+ private:
+  bool followsCamera = false;
 };
 
 /// Fills its widget's rectangle with a sprite, keeping the sprite's border; without a sprite, with
@@ -55,6 +62,7 @@ class Image : public PictureRenderer {
   float fillAmount = 1;
 
   Rect LocalBounds() const override;
+  void Draw(DrawList& list, const Placement& placement) const override;
 };
 
 /// Sets a text in its widget's rectangle, and shrinks it until it fits.
@@ -66,6 +74,11 @@ class Text : public TextRenderer {
   bool Fits() const;
 
   Rect LocalBounds() const override;
+  void Draw(DrawList& list, const Placement& placement) const override;
+
+ private:
+  friend class TextField;
+  int caret = -1;  ///< the character before which a caret stands, if any
 };
 
 /// Makes its object's renderer, an `Image` or a `SpriteRenderer`, take the pointer. The object is
@@ -78,6 +91,17 @@ class Button : public Component {
 
   /// Subscribes for the life of the button.
   Button& OnClick(std::function<void()> handler);
+  bool Sunk() const;
+
+  void OnHidden() override;
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+
+ private:
+  bool held = false;
+  bool fingerInPlace = false;
+  std::int64_t risesAtFrame = 0;
 };
 
 /// Lets the player edit one line of plain text, once the object's `Image` has been pressed.
@@ -85,14 +109,28 @@ class TextField : public Component {
  public:
   Ref<Text> display;
   int characterLimit = 24;
+  /// When the player has changed the value.
   Event<const std::string&> changed;
   /// When Enter is pressed or the focus is lost.
   Event<const std::string&> editEnded;
 
-  const std::string& Value() const;
-  void SetValue(std::string value);
-  bool Focused() const;
+  const std::string& Value() const { return value; }
+  void SetValue(std::string newValue);
+  bool Focused() const { return focused; }
   void SetFocused(bool on);
+
+  void OnCreated() override { Show(); }
+  void OnHidden() override;
+  void OnPressed() override { SetFocused(true); }
+  void FrameStep() override;
+
+ private:
+  void Show();
+
+  std::string value;
+  bool focused = false;
+  int caret = 0;
+  int framesSinceStroke = 0;
 };
 
 /// The object that a finger put down at this point of the screen would go to, or none.

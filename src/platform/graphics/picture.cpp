@@ -1,0 +1,75 @@
+#include "platform/graphics/picture.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+constexpr int kLargeArea = 1'000'000;
+constexpr int kMostLevels = 5;
+/// Bilinear filtering skips texels from a reduction by 2 on, and begins to shimmer a little sooner.
+constexpr float kMostReduction = 1.8f;
+
+}  // namespace
+
+bool Picture::Large() const { return width * height >= kLargeArea; }
+
+int Picture::LevelCount() const {
+  if (kind == Kind::Glyph) return 1;
+  const int halvings = static_cast<int>(std::bit_width<unsigned>(std::min(width, height))) - 1;
+  return std::clamp(halvings, 1, kMostLevels);
+}
+
+// A large picture is shown at about its own size or as a thumbnail, and half its size is costly.
+bool Picture::HasLevel(int level) const { return level != 1 || !Large(); }
+
+int Picture::LevelFor(float texelsPerPixel) const {
+  int level = 0;
+  for (; texelsPerPixel > kMostReduction && level + 1 < LevelCount(); ++level) texelsPerPixel /= 2;
+  return HasLevel(level) ? level : level - 1;
+}
+
+Bitmap Picture::Cook(std::string& complaint) const {
+  std::optional<Bitmap> bitmap = recipe();
+  if (bitmap && bitmap->width == width && bitmap->height == height) return std::move(*bitmap);
+  complaint = "Missing resource: cannot read the picture " + name;
+  return {width, height};
+}
+
+Bitmap Picture::MakeBitmap() const {
+  std::string complaint;
+  Bitmap bitmap = Cook(complaint);
+  if (!complaint.empty()) Log(complaint);
+  return bitmap;
+}
+
+Levels Picture::MakeLevels() const {
+  Levels levels;
+  Bitmap& full = levels.bitmaps.emplace_back(Cook(levels.complaint));
+  levels.opaque = full.Opaque();
+  if (!levels.opaque) full.Premultiply();
+  for (int level = 1; level < LevelCount(); ++level) {
+    levels.bitmaps.push_back(levels.bitmaps.back().Halved());
+    if (!HasLevel(level - 1)) levels.bitmaps[level - 1] = {};
+  }
+  return levels;
+}
+
+std::shared_ptr<Picture> ShapePicture(int side, std::function<float(Vec2)> coverage) {
+  return std::make_shared<Picture>(
+      Picture::Kind::Other, side, side, [side, coverage = std::move(coverage)] {
+        Bitmap bitmap(side, side);
+        for (int y = 0; y < side; ++y) {
+          for (int x = 0; x < side; ++x) {
+            const Vec2 middle{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+            bitmap.Row(y)[x] = ToTexel(Color{}.WithAlpha(coverage(middle)));
+          }
+        }
+        return bitmap;
+      });
+}
+
+}  // namespace platform
