@@ -2,12 +2,14 @@
 
 #include "platform/graphics/renderer.h"
 #include "platform/scene/scene_loader.h"
+#include "scenes/splash/splash_scene.h"
 
 namespace wex {
 
 void RegisterGame() {
   platform::SetSortingLayers(
       {"Background", "Ground", "Default", "Air", "Hud", "Dialog", "Overlay"});
+  platform::RegisterScene("SplashScreen", BuildSplashScene);
 }
 
 void StartGame() {

@@ -72,7 +72,7 @@ void SplashScreen::GuiPass() {
 
   const std::string label = Translate("Configuring");
   const int labelWidth =
-      DontDestroy::Instance->CalculateLengthOfText(label, guiStyle.text.font, guiStyle.text.size);
+      DontDestroy::CalculateLengthOfText(label, guiStyle.text.font, guiStyle.text.size);
   const float labelY = floorf(camera.WorldToScreen(centre).y) + kLabelBelowMiddle;
   platform::gui::Label({centred(labelWidth), labelY, static_cast<float>(labelWidth), kLabelHeight},
                        label, guiStyle);
