@@ -1,10 +1,16 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frontend/characterchoice_arrows.h"
+#include "frontend/menu/achievement_fields.h"
+#include "frontend/menu/avatar_fields.h"
+#include "frontend/menu/junk_shop_fields.h"
+#include "frontend/menu/options_fields.h"
+#include "frontend/menu/profile_fields.h"
 #include "platform/clock.h"
 #include "platform/device/adverts.h"
 #include "platform/scene/scene_loader.h"
@@ -248,7 +254,192 @@ class presstoplay : public platform::Component {
   void CloseCoinShop();
   void ShowATM(bool show);
 
-  // ---- Profile, avatars, junk shop, options and achievements ----
+  // ---- The profile box (profile_box.cpp) ----
+
+  ProfileBox profile;
+  AvatarPictures pictures;
+  FRAME_POSITION currentFramePosition = FRAME_POSITION::MAIN_SCREEN;
+  FRAME_TYPE currentFrameType = FRAME_TYPE::WOOD;
+
+  void ShowUserProfile(bool show);
+  void SetUserProfileData();
+  void SetUserProfileGamerName();
+  void SetUserProfileGamerLevel();
+  void SetUserProfileLevel();
+  void SetUserProfileCurrentLevel();
+  void SetUserProfileNextLevel();
+  void SetUserProfileProgressBar();
+  /// By a tenth, and in memory only.
+  void IncrementPlayersCurrentXP();
+  /// Hides all frames but, with `show`, the one of `currentFrameType`, which it gives.
+  Thing GetFrame(bool show);
+  /// Only `AVATARS` uses the vector.
+  void SetFramePosition(FRAME_POSITION kind, Vec3 frameVector = {});
+  void ChangeUserProfilePosition(Vec3 position);
+  /// Shows the avatar of the stored name, or else the saved picture, or else the default one.
+  void LoadAvatar();
+  void SetUserProfileAvatar(SpritePtr sprite);
+  TexturePtr GetTexture(const std::string& name) const;
+
+  // ---- The profile settings (profile_settings.cpp, profile_reset.cpp, social_link.cpp) ----
+
+  ProfileSettings settings;
+
+  void ideaandfeedbackon();
+  void ideaandfeedbackoff();
+  void ShowOrHideProfileInformation(bool show);
+  void HideAllDialogButtons();
+  void TurnUnderlyingButtonsOnOrOff(bool on);
+
+  void ChangeUsername();
+  void ShowProfileDialog();
+  void SaveUsername();
+  /// False, and nothing is saved, for a blank name.
+  bool GamerTagTextChanged(const std::string& text);
+  void HideUsernameDialog();
+
+  void ShowResetConfirmationDialog();
+  void HideResetConfirmationDialog();
+  /// Keeps the coins, the junk shop's wares, the rescued neighbour, and the sound and controls.
+  void ResetProfile();
+  void ConfirmationUnderstood();
+
+  void SetFacebookButtons();
+  void LinkToFacebook();
+  void LoadFacebookAvatar();
+  void AmUnableToConnectToFacebook(bool show);
+  void ShowResetFacebookDialog();
+  /// Removes the link. `HideResetConfirmationDialog` closes the same box without that.
+  void HideResetFacebookConfirmationDialog();
+  void RemoveLinkToFacebook();
+  void AmIAbleToGetFacebookFriends();
+
+  // ---- Avatars (avatar_grids.cpp, avatar_purchase.cpp) ----
+
+  AvatarBoxes avatarBoxes;
+  AvatarPurchase purchase;
+  std::vector<AvatarCost> costOfAvatarsToPurchase;
+  PURCHASE_STATUS currentPurchaseState = PURCHASE_STATUS::DEFAULT;
+
+  void ChangeAvatar();
+  void DisplayAvatars();
+  void HideAvatars();
+  void CreateAvatars();
+  void ShowOrHideAvatars(bool show);
+  void SaveGamerAvatar();
+
+  void ViewAvatarsFrom(bool show);
+  void ViewAvatars(bool show);
+  /// Closes the main avatar box, to wherever it was opened from.
+  void CloseMainAvatars();
+  void DisplayMainAvatars();
+  void CreateMainAvatars();
+  void ShowOrHideMainAvatars(bool show);
+  void SaveGamerMainAvatar(bool closeDialog);
+
+  void ChangeGamerAvatar(const std::string& avatarName, AVATAR_TYPE kind);
+  /// Makes every cell show, and do, what is now true of its avatar.
+  void UpdateAvatarImages();
+
+  /// -1 without a row in the price table.
+  int GetCostOfAvatar(const std::string& name) const;
+  std::optional<std::string> GetDisplayName(const std::string& name) const;
+  void ShowAvatarPurchase(bool show, const std::string& name = {});
+  void PurchaseAvatar(const std::string& name, int costInCoins, const std::string& displayName);
+
+  // ---- The junk shop (junk_shop.cpp, item_boxes.cpp, skins.cpp) ----
+
+  JunkShop shop;
+  SkinsChoice skins;
+
+  void EnterMainShop();
+  void LeaveMainShop();
+  void ShowJunkShopButtons(bool /*show*/) {}
+  void ShowJunkShopButtons2(bool show);
+  platform::Routine ShowJunkShopButtonsDelayed(bool show, float wait);
+  /// "avatars", "skins", "maps", "bundles", "consumables" or "empty".
+  void DisplayMilosJunkShopBox(const std::string& boxName);
+  void ShowComingSoon(bool show);
+  void MilosJunkShopEmptyBoxClick();
+  void MilosJunkshopEmptyBoxOKButton();
+
+  void ShowSkins(bool show);
+  void ShowMaps(bool show);
+  void ShowBundles(bool show);
+  /// `item` is a `JunkShop::Item`.
+  void ShopButtonClicked(int item);
+  void SelectDefaultButton(bool select);
+  void EnableDLCBuyButton(bool enable);
+  void PurchaseDLC();
+  void ShowAvatarBoxSmallMessageDialog(const std::string& key);
+  void CloseDLCMessageBox();
+  void ShowDLCPurchaseAnimation(Thing itemButton);
+  void CloseDLCPurchaseAnimation();
+
+  void OpenSkinsDialog();
+  void CloseSkinsDialog();
+  void SetSkinSettings();
+  void TickBoxClicked(const std::string& tickBoxName);
+  static void SetSkinTickBox(Thing tickBox, bool ticked);
+  static bool IsTicked(Thing tickBox);
+  void CalculateSkinSetting();
+
+  // ---- The options room (options.cpp, language.cpp) ----
+
+  OptionsRoom options;
+  AudioDialog audio;
+  ControllerDialog controls;
+  LanguageChoice language;
+
+  void showOptionsPage();
+  void OptionsTobin();
+  void Optionsexit();
+  void EnableOrDisableOptionsButtons(bool enable);
+  virtual void OptionsAudioFinished();
+
+  void Audiosettings();
+  /// Sets the audio dialog's sliders and switches from the sound player.
+  void ShowSoundLevels();
+  void music();
+  void sound();
+  void presstoplay_sliderDraggedMusic(float position);
+  void presstoplay_sliderDraggedSound(float position);
+  void SetAudioMusic();
+  void SetAudioSoundFX();
+  void CloseAudiosettings();
+  void StopAllMusic();
+
+  void ControllerSettings();
+  void LeftControlSelected();
+  void RightControlSelected();
+  void TiltControlSelected();
+  void VibrationClickerSelected();
+  void CloseControllersettings();
+
+  void ShowLanguage(bool show);
+  /// "us" or "d"; anything else is "gb".
+  void SelectLanguage(const std::string& code);
+  /// Sets every text and lettered picture of the menu anew.
+  void RefreshLanguage();
+
+  // ---- Achievements and statistics (achievements.cpp, statistics.cpp) ----
+
+  AchievementsRoom achievements;
+
+  void Achievements();
+  void Achievements_exit();
+  void ShowMiniAchievements(bool show);
+  void ShowAchievementsBoard(bool show);
+  void ShowAchievementsBoardInfo();
+  void Infocancel();
+
+  void Stats();
+  void StatsXButton();
+  void ShowStats(bool show);
+  void SetLeftStatsText();
+  void SetRightStatsText();
+  static void GetStats(platform::TextRenderer& labels, platform::TextRenderer& values,
+                       bool singlePlayer);
 
  private:
   void ReturnToMainScreen();
@@ -265,6 +456,28 @@ class presstoplay : public platform::Component {
   void DrawLevelCaption();
   void DrawLoadingOverlay();
   void DrawCurrentUsername();
+
+  void ShowProfileButtons(bool show);
+  void ShowProfileSettingsBox(bool show);
+  void ShowConfirmation(const char* questionKey, Thing confirmButton, STATE state);
+
+  AvatarGrid& OpenGrid();
+  void CreateCells(AvatarGrid& grid, Vec3 start);
+  void DressCell(SceneObject& cell, const NamedTexture& picture);
+  void MarkChosenAvatar(AvatarGrid& grid);
+  void PutMarkerAway();
+  bool SaveTappedAvatar(const char* logPrefix);
+  TexturePtr Silhouette(const std::string& name) const;
+  void OfferAvatar(const std::string& name);
+  void ShowAvatarMessage(std::string text, int size, Color color);
+  void ShowPurchaseAnimation(Thing animation, SpritePtr picture);
+  void StopPurchaseSound();
+
+  void ShowItemBox(Thing item, const char* titleKey, bool inUse, bool show);
+  void MarkOwnedItems();
+  bool BuyItem(Thing item, int price, std::initializer_list<JunkShop::Ware> wares);
+
+  void RefreshAchievementTexts();
 
   platform::gui::Style guiStyle;
 };
