@@ -126,15 +126,14 @@ class GlobalFlock : public platform::Component {
   bool SessionIsOver() const;
 
   void BuildCreationZones();
-  const CreationZone& DrawScreenEdgeZone() const;
+  Vec3 DrawPointBeyondScreen() const;
   Entrance DrawEntrance(bool logEdge) const;
-  Ref<Zombie> TakeFromPool();
-  void PutAtEntrance(Zombie& zombie, const Entrance& entrance);
-  void SendIntoPlay(Zombie& zombie);
+  Ref<Zombie> TakeFromPool(int& mark);
+  void SendIntoPlay(Zombie& zombie, const Entrance& entrance);
 
   void Register(Entity& entity);
   bool IsRegistered(const std::string& name) const;
-  void AddZombieDeadBackToEntityPool(const Registered& entry, bool hide);
+  void AddZombieDeadBackToEntityPool(const Registered& entry);
   void ReportZombiesLeft();
   void HideTheFallen();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "playfield/entity.h"
+#include "services/direction.h"
 #include "services/vocabulary.h"
 
 namespace platform {
@@ -30,17 +31,7 @@ class Player : public Entity {
     REPOSITIONING = 5,
   };
   /// The eight-way facing of the player, the zombies and the ghosts.
-  enum class TypeOfDirection {
-    UNKNOWN = 0,
-    UP = 1,
-    LEFT = 2,
-    RIGHT = 3,
-    DOWN = 4,
-    UP_LEFT = 5,
-    UP_RIGHT = 6,
-    DOWN_LEFT = 7,
-    DOWN_RIGHT = 8,
-  };
+  using TypeOfDirection = Direction;
   enum class FLASHING { NO = 0, YES = 1 };
 
   /// One figure for each `TypeOfDirection`, by its number. That of `UNKNOWN` is the idle one.

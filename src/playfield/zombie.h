@@ -235,6 +235,7 @@ class Zombie : public Entity {
 
  private:
   static constexpr float kSlowingRadius = 2;
+  static constexpr float kHuntSpeedFactor = 2;
 
   void ForgetLastLife();
   void EnsureBody();
@@ -265,10 +266,11 @@ class Zombie : public Entity {
   void MeetPlayer(Player& victim);
   void MeetZombie(Zombie& other);
   void MeetPrey(Zombie& other);
-  int PoweredUp(int base, float powerUpPerLife) const;
+  int HealthChangeOfBlow(int base, float powerUpPerLife) const;
   void LoseAllLives();
   void Flinch();
   void Die(float delayDeath);
+  void ReportHit(bool lastLife);
   void Inject(Vec2 hitPosition);
 
   void EaseSizeAfterHit();
@@ -278,7 +280,7 @@ class Zombie : public Entity {
   void Hunt();
   void EndHunt();
   void ShrinkBack();
-  void SwitchColliderOffFor(float seconds);
+  void RenewContacts();
 
   void TurnTo(Vec3 point);
   void FaceAsRotator();
@@ -292,6 +294,8 @@ class Zombie : public Entity {
 
     /// The source, while it still has the clip.
     Ref<platform::AudioSource> Own() const;
+    /// Not while so many of the same are playing.
+    void Start(const AudioClipPtr& sound, int mostAlike);
     void Stop() const;
     void Release();
   };
@@ -317,7 +321,6 @@ class Zombie : public Entity {
   struct SuperForm {
     float growthTParam = 0;
     bool syringeMark = false;
-    float originalHowLongToKeepOnScreen = 0;
     Ref<SceneObject> newRisingScoreText;
     Ref<Zombie> targetZombie;
   } form;
@@ -355,6 +358,6 @@ class Zombie : public Entity {
 };
 
 /// The enumerator's name, for log lines.
-std::string ToString(Zombie::Status status);
+std::string NameOf(Zombie::Status status);
 
 }  // namespace wex

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/renderer.h"
 #include "platform/scene/scene_loader.h"
+#include "scenes/playfield/playfield.h"
 #include "scenes/splash/splash_scene.h"
 
 namespace wex {
@@ -9,6 +10,7 @@ namespace wex {
 void RegisterGame() {
   platform::SetSortingLayers(
       {"Background", "Ground", "Default", "Air", "Hud", "Dialog", "Overlay"});
+  SetUpCollisions();
   platform::RegisterScene("SplashScreen", BuildSplashScene);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "frontend/characterchoice_arrows.h"
 #include "platform/clock.h"
+#include "playfield/grid.h"
 #include "services/language_table.h"
 #include "services/vocabulary.h"
 
@@ -23,6 +25,7 @@ class GameInfo;
 class GameLogic;
 class Level;
 class Player;
+class Zombie;
 
 /// The session store. It lives for the whole run, and holds what one scene hands to the next, the
 /// levels, the language table and the measures of the screen. The profile must be created first.
@@ -106,6 +109,55 @@ class DontDestroy : public platform::Component {
   /// The point of the screen's border, in the world, that lies the way that the target does.
   static Vec3 LineLineIntersection(Vec2 current, Vec2 target, int screenWidth, int screenHeight);
 
+  // The grid (playfield/grid.cpp).
+
+  enum class DONT_DESTROY_GRID_EDGE {
+    ANY = 0,
+    BOTTOM = 1,
+    LEFT = 2,
+    TOP = 3,
+    RIGHT = 4,
+    ANY_BUT_RIGHT = 5,
+  };
+  static constexpr int GRID_BLOCKS_PER_ROW = kGridColumns;
+  static constexpr int GRID_ROWS = kGridRows;
+
+  /// Only the size counts: the grid is always centred on the world's origin.
+  void CalculateGrid(const Rect& backgroundBounds);
+  const MapRows& GridMap() const { return grid.map; }
+  /// False when there are no rows, which leaves the grid empty.
+  bool SetGridMap(MapRows rows);
+  std::string GetCharArrayForColumnAtXPosition(int x) const;
+  void GetListOfValidMapLocations();
+  /// The centre of a cell, in the world.
+  Vec2 GetLocationPoint(int x, int y) const;
+  /// The cell of a point of the world; none off the grid.
+  std::optional<IntPoint> GetMapXAndY(float x, float y) const;
+  bool IsValidMapPosition(std::optional<IntPoint> cell, bool includeBuildings) const;
+  bool IsValidMapPositionForFriendlies(std::optional<IntPoint> cell, bool includeBuildings) const;
+
+  // Random draws. Each gives none when no cell fits.
+  std::optional<IntPoint> GetRandomValidMapLocation(bool forPlayerOrBonus) const;
+  std::optional<IntPoint> GetRandomLocationOnOutsideEdge(DONT_DESTROY_GRID_EDGE edge) const;
+  static std::optional<IntPoint> GetValidMapPosition(std::string_view edge, int fixed,
+                                                     bool fixedIsX);
+  std::optional<Vec3> GetValidBonusPosition(int tag);
+  /// Logs a cell that lies beyond the river of Two Bridges.
+  static void IsInForbiddenArea(IntPoint cell, int tag, const std::string& area);
+
+  // The zombies' routes (playfield/route_planner.cpp).
+
+  /// The routes of friendly zombies count against it, but never wait for it.
+  int normalZombiesToCalculatePathsForEachFrame = 5;
+
+  void AddZombieToPathQueue(Ref<Zombie> zombie, bool friendly);
+  void FrameStep() override;
+  /// Says how many routes it made.
+  int CalculatePathsForFSZZombies();
+  void CalculatePathsForZombies(int count);
+  Route CalculateRoute(const std::optional<Location>& start, const std::optional<Location>& target,
+                       bool fsz) const;
+
   // The older options page.
 
   using OptionClicked = std::function<void()>;
@@ -141,6 +193,8 @@ class DontDestroy : public platform::Component {
 
  private:
   void CalculateScreenExtents();
+  std::optional<Location> LocationOf(Ref<SceneObject> object) const;
+  std::optional<Location> ChooseDestination(Zombie& zombie) const;
 
   CharacterchoiceArrows::CHARACTER_CHOICE playAsTobin =
       CharacterchoiceArrows::CHARACTER_CHOICE::TOBIN;
@@ -158,6 +212,10 @@ class DontDestroy : public platform::Component {
     Rect containment;
     Rect inflated;
   } screen;
+
+  Grid grid;
+  std::deque<Ref<Zombie>> pathQueue;
+  std::deque<Ref<Zombie>> fszQueue;
 };
 
 /// The text of a key in the chosen language: `GetLanguageString` of the one store.

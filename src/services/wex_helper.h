@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "playfield/location.h"
 #include "services/direction.h"
 #include "services/frame_type.h"
 #include "services/language_table.h"
@@ -102,6 +103,19 @@ class WexHelper {
   static bool PointInTriangle(FPoint point, FPoint a, FPoint b, FPoint c);
   static bool intpoint_inside_trigon(FPoint s, FPoint a, FPoint b, FPoint c);
   static bool PlayerCloseBy(Vec2 /*object*/, Vec2 /*player*/, float /*distance*/) { return false; }
+
+  // The steps of a route search over plain lists (playfield/route_search.cpp).
+
+  static int ComputeHScore(int x, int y, int targetX, int targetY);
+  static std::vector<Location> GetWalkableAdjacentSquares(int x, int y,
+                                                          const std::vector<std::string>& map,
+                                                          bool fsz);
+  /// -1 for an empty list.
+  static int GetLowestF(const std::vector<Location>& list);
+  // These point into the list, or are null.
+  static const Location* GetFirstMatchingF(const std::vector<Location>& list, int f);
+  static const Location* GetFirstWhichMatchesXAndY(const std::vector<Location>& list,
+                                                   const Location& location);
 
   // Languages. The setters do nothing without the object, or without what they work on.
 

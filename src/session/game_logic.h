@@ -427,4 +427,7 @@ class GameLogic : public platform::Component {
   } bonuses;
 };
 
+/// Such as "LEVEL_ENDED".
+std::string NameOf(GameLogic::GameState state);
+
 }  // namespace wex

@@ -95,14 +95,16 @@ TEST_F(Physics, AHandlerMayTakeItsObjectOutOfPlay) {
   }
 }
 
-TEST_F(Physics, IgnoredCollidersPassUntilOneIsSwitchedOff) {
+TEST_F(Physics, IgnoredCollidersPassUntilThatIsTakenBack) {
   const Feeler& walker = Box("Walker", {0, 0}, Vec2{});
   const Feeler& post = Box("Post", {0.9f, 0});
+  post.Object().SetActive(false);
   IgnoreCollision(*walker.Object().Get<Collider>(), *post.Object().Get<Collider>());
+  post.Object().SetActive(true);
   RunFor(0.5s);
   EXPECT_EQ(walker.felt, "");
-  post.Object().SetActive(false).SetActive(true);
-  RunFrames(2);
+  IgnoreCollision(*post.Object().Get<Collider>(), *walker.Object().Get<Collider>(), false);
+  RunFrames(3);
   EXPECT_EQ(walker.felt, "B");
 }
 

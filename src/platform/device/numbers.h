@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/math.h"
+
 /// Numbers as text. None of this depends on the process's locale.
 namespace platform {
 
@@ -17,6 +19,10 @@ std::optional<float> ParseFloat(std::string_view text);
 
 /// The shortest text that reads back as `value`: "1", "0.75".
 std::string FormatFloat(float value);
+/// "(1, 0.75, 0)".
+inline std::string FormatVector(Vec3 v) {
+  return "(" + FormatFloat(v.x) + ", " + FormatFloat(v.y) + ", " + FormatFloat(v.z) + ")";
+}
 /// With zeros in front, up to `digits`: "007".
 std::string FormatPadded(std::int64_t value, int digits);
 /// In groups of three: "1.234.567" for the culture "de-DE", "1,234,567" for any other.

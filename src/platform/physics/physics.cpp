@@ -46,7 +46,9 @@ void SetInteraction(std::string_view layerA, std::string_view layerB, Interactio
   PerRun<Simulation>().SetInteraction(LayerNamed(layerA), LayerNamed(layerB), interaction);
 }
 
-void IgnoreCollision(Collider& a, Collider& b) { PerRun<Simulation>().Ignore(a, b); }
+void IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+  PerRun<Simulation>().Ignore(a, b, ignore);
+}
 
 std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask) {
   if (const auto around = OverlapPoint(origin, mask); !around.empty()) {

@@ -53,6 +53,7 @@ class Collider : public Component {
   Vec2 offset;
   bool round;
   bool trigger = false;
+  std::vector<Ref<Collider>> ignored;
 };
 
 class BoxCollider : public Collider {
@@ -85,8 +86,8 @@ enum class Interaction {
 };
 /// Layers block each other until this says otherwise.
 void SetInteraction(std::string_view layerA, std::string_view layerB, Interaction interaction);
-/// Holds until either collider is switched off.
-void IgnoreCollision(Collider& a, Collider& b);
+/// Holds until it is taken back, whether or not the colliders are switched on meanwhile.
+void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
 
 // Queries see present positions, and triggers too. Lists are in the order of creation.
 

@@ -64,7 +64,6 @@ void Simulation::Add(Collider& collider) {
   Solid& solid = SolidOf(collider.Object());
   Shape& shape = solid.shapes.emplace_back();
   shape.collider = &collider;
-  shape.id = ++lastShapeId;
 
   // Any shape of the right kind will do until it is fitted.
   b2CircleShape circle;
@@ -105,12 +104,12 @@ void Simulation::SetInteraction(int layerA, int layerB, Interaction interaction)
   }
 }
 
-void Simulation::Ignore(Collider& a, Collider& b) {
-  Shape* first = ShapeOf(a);
-  const Shape* second = ShapeOf(b);
-  if (!first || !second) return;
-  first->ignored.push_back(second->id);
-  first->fixture->Refilter();
+void Simulation::Ignore(Collider& a, Collider& b, bool ignore) {
+  for (Collider* side : {&a, &b}) {
+    std::erase_if(side->ignored, [&](const auto& each) { return !each || each == a || each == b; });
+  }
+  if (ignore) a.ignored.emplace_back(b);
+  if (const Shape* shape = ShapeOf(a)) shape->fixture->Refilter();
 }
 
 void Simulation::Step() {
@@ -291,8 +290,8 @@ bool Simulation::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   const Shape& first = ShapeOf(a);
   const Shape& second = ShapeOf(b);
   return interactions[first.layer][second.layer] != Interaction::Ignore &&
-         std::ranges::count(first.ignored, second.id) == 0 &&
-         std::ranges::count(second.ignored, first.id) == 0;
+         std::ranges::count(first.collider->ignored, Ref(second.collider)) == 0 &&
+         std::ranges::count(second.collider->ignored, Ref(first.collider)) == 0;
 }
 
 void Simulation::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) {

@@ -23,7 +23,7 @@ class Simulation : private b2ContactListener, private b2ContactFilter {
   void MarkChanged(const SceneObject& object);
 
   void SetInteraction(int layerA, int layerB, Interaction interaction);
-  void Ignore(Collider& a, Collider& b);
+  void Ignore(Collider& a, Collider& b, bool ignore);
 
   void Step();
   void Interpolate(float stepFraction);
@@ -35,9 +35,7 @@ class Simulation : private b2ContactListener, private b2ContactFilter {
   struct Shape {
     Collider* collider = nullptr;
     b2Fixture* fixture = nullptr;
-    std::uint64_t id = 0;
     int layer = 0;
-    std::vector<std::uint64_t> ignored;
   };
   /// All that one object has in the simulation.
   struct Solid {
@@ -78,7 +76,6 @@ class Simulation : private b2ContactListener, private b2ContactFilter {
   std::map<std::uint64_t, Solid> solids;
   std::vector<std::uint64_t> changed;
   const SceneObject* beingMoved = nullptr;
-  std::uint64_t lastShapeId = 0;
   std::array<std::array<Interaction, kLayerCount>, kLayerCount> interactions{};
   std::vector<Report> reports;
   /// Touches that Box2D has dropped between steps, and may find again in the next.
