@@ -54,6 +54,13 @@ class Bonus : public platform::Component {
   void SetEndPosition(Vec3 position);
   void SetRotation(Vec3 rotation);
   void ChangeRangePosition(Vec3 position);
+
+  bool TargetsInRange();
+  void Hide();
+  void SetPlaced(bool isPlaced, bool useStraightAway);
+  void SetSpeed(float value);
+  void SetLocalScale(float scale);
+  void ResetRotation();
 };
 
 }  // namespace wex

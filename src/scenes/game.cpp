@@ -3,6 +3,7 @@
 #include "platform/graphics/renderer.h"
 #include "platform/scene/scene_loader.h"
 #include "scenes/playfield/playfield.h"
+#include "scenes/game_scene/game_scene.h"
 #include "scenes/splash/splash_scene.h"
 
 namespace wex {
@@ -12,6 +13,7 @@ void RegisterGame() {
       {"Background", "Ground", "Default", "Air", "Hud", "Dialog", "Overlay"});
   SetUpCollisions();
   platform::RegisterScene("SplashScreen", BuildSplashScene);
+  platform::RegisterScene("Levels/Game Scene", BuildGameScene);
 }
 
 void StartGame() {

@@ -21,11 +21,11 @@ struct Style;
 
 namespace wex {
 
-class GameInfo;
 class GameLogic;
 class Level;
 class Player;
 class Zombie;
+struct GameInfo;
 
 /// The session store. It lives for the whole run, and holds what one scene hands to the next, the
 /// levels, the language table and the measures of the screen. The profile must be created first.
@@ -45,8 +45,8 @@ class DontDestroy : public platform::Component {
   int GameNumber = 0;
   int GameRound = 0;
   bool ShowAdvert = false;
-  std::shared_ptr<GameInfo> CurrentPlayersInfo;
-  std::shared_ptr<GameInfo> OppositionPlayersInfo;
+  std::shared_ptr<const GameInfo> CurrentPlayersInfo;
+  std::shared_ptr<const GameInfo> OppositionPlayersInfo;
   std::vector<std::string> AchievementList;
   std::vector<SpritePtr> BackgroundSprites;
   /// Of the game just finished, in whole seconds.

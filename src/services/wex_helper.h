@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "playfield/location.h"
+#include "bonuses/bonus.h"
 #include "services/direction.h"
 #include "services/frame_type.h"
 #include "services/language_table.h"
@@ -140,6 +141,17 @@ class WexHelper {
   static void SetCustomText(Ref<SceneObject> object, std::string_view key, bool refresh = true);
   /// Sets the text of its first child.
   static void SetTextButton(Ref<SceneObject> object, std::string_view key, bool refresh = true);
+
+  // The bonuses dealt lately.
+
+  /// Oldest first.
+  using BonusQueue = std::vector<Bonus::TypeOfBonus>;
+  /// Only an eagle is special: there is one while it flies or waits to be picked up.
+  static bool DoesSpecialBonusAlreadyExist(Bonus::TypeOfBonus kind);
+  /// 1 or 0; -1 without a queue.
+  static int DoesBonusTypeExistInQueue(Bonus::TypeOfBonus kind, const BonusQueue* queue);
+  /// Drops the oldest when the queue is full.
+  static void AddToBonusQueue(Bonus::TypeOfBonus kind, BonusQueue* queue, int maxSize);
 
   // Levels.
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -179,6 +178,9 @@ class GameLogic : public platform::Component {
   void ShowAreYouSureDialog(bool show);
   void CancelAreYouSure();
   void QuitAreYouSure();
+  /// Closes the two-player start dialog.
+  void StartMPGame();
+  /// Closes its how-to-play panel.
   void CloseMultiplayerStartDialog();
 
   // hud_values.cpp
@@ -209,8 +211,8 @@ class GameLogic : public platform::Component {
 
   platform::Routine TakeScreenshot();
   platform::Routine captureScreenshot();
-  /// The new picture's address; none when the gallery refused it.
-  static std::optional<std::string> SaveImageToGallery(const platform::Texture& picture,
+  /// Gives the new picture's address. Throws when the gallery refuses it.
+  static std::string SaveImageToGallery(const platform::Texture& picture,
                                                        const std::string& title,
                                                        const std::string& description);
 
@@ -279,7 +281,7 @@ class GameLogic : public platform::Component {
   /// Degrees anticlockwise from the x axis to the line from `a` to `b`, -180 to 180.
   static float AngleBetweenVector2(Vec2 a, Vec2 b);
 
-  // link.cpp: keeping the room client going
+  // link.cpp: keeping the room client going, and what the other device is told
 
   int OpponentZombiesLeft = 0;
   bool showQuickMatch = true;
@@ -292,6 +294,7 @@ class GameLogic : public platform::Component {
   platform::Routine SendKeepAliveMessages(float wait);
   void SendStatusChangedMessage();
   void AddZombie(bool super);
+  void EndNetworking();
 
   // exchange.cpp: what the other device says
 
@@ -303,45 +306,49 @@ class GameLogic : public platform::Component {
   void OnAddNewZombies(bool super);
   void OnServerConnected(bool connected);
   void SetOppositionDetails(GameInfoPtr record) { oppositionGameInfo = std::move(record); }
-  void StartMPGame();
   void SetGameLevel(int level);
   int GetGameLevel() const;
   void PlayerQuits();
-  void EndNetworking();
 
  private:
   static constexpr float kCountdownTime = 2;
 
   void FindSceneObjects();
   void FindHudObjects();
-  void FindJoystick();
   void LayOutHud();
   void MeasureHud();
   void ApplyPerk();
   /// Takes the scene's trees, and counts the buildings as standing.
   void TakeStockOfVillage();
 
+  void StartMatch(GameInfoPtr oppositionInfo);
   void EndRoundIfCleared();
+  void DrawGhostInterval();
   void RaiseGhostIfDue(int typeOfZombie);
   void CountSpree(int score);
   void AdvanceRelocation();
 
   bool CanEnd() const;
+  bool IsInPauseDialog() const;
   void CloseDialogs();
   void RecordPlayTime() const;
   void BeginEnding();
   void Fade();
+  void BlackOutBackground();
+  void OfferMainMenu();
   void StoreRecords() const;
 
   void PushHudValues();
   void MoveHudOutOfView();
   void HandleTouches();
+  void HandleTap(Vec2 screenPoint);
+  void SwitchJoystick(bool on);
   bool IsOnJoystick(Vec2 screenPoint) const;
 
   void CreateRoomClient();
   void PumpRoomClient();
   /// Tells the other device, by whichever road there is.
-  void SendStatus(const GameInfo& status);
+  void SendStatusAs(GameState state);
   /// Says goodbye, when there is a room client.
   void LeaveRoom();
 
@@ -417,7 +424,7 @@ class GameLogic : public platform::Component {
   struct Bonuses {
     /// The level's own list of approved kinds, not a copy.
     std::vector<Bonus::TypeOfBonus>* tobList = nullptr;
-    std::deque<Bonus::TypeOfBonus> bonusesQueue;
+    std::vector<Bonus::TypeOfBonus> bonusesQueue;
     int bonusesCollectedThisRound = 0;
     AudioClipPtr bonusJingle;
     Ref<SceneObject> currentSelectedBonus;

@@ -144,6 +144,8 @@ class HUD : public platform::Component {
  private:
   void MoveGauge();
   void ShowRoomState();
+  bool IsButton(int buttonNo) const;
+  void ChangeButton(int buttonNo, HUD_BUTTON_STATE state);
 
   Ref<GameLogic> gameLogic;
   Ref<SceneObject> hudSignTextToUse;

@@ -1,0 +1,24 @@
+#include <algorithm>
+
+#include "platform/scene/scene.h"
+#include "services/wex_helper.h"
+
+namespace wex {
+
+bool WexHelper::DoesSpecialBonusAlreadyExist(Bonus::TypeOfBonus kind) {
+  return kind == Bonus::TypeOfBonus::EAGLE &&
+         (platform::Find("EagleAction(Clone)") || platform::Find("Eagle(Clone)"));
+}
+
+int WexHelper::DoesBonusTypeExistInQueue(Bonus::TypeOfBonus kind, const BonusQueue* queue) {
+  if (!queue) return -1;
+  return std::find(queue->begin(), queue->end(), kind) != queue->end() ? 1 : 0;
+}
+
+void WexHelper::AddToBonusQueue(Bonus::TypeOfBonus kind, BonusQueue* queue, int maxSize) {
+  if (!queue) return;
+  if (!queue->empty() && std::ssize(*queue) >= maxSize) queue->erase(queue->begin());
+  queue->push_back(kind);
+}
+
+}  // namespace wex

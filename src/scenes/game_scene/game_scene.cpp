@@ -1,0 +1,69 @@
+#include "scenes/game_scene/game_scene.h"
+
+#include "bonuses/bonus_creator.h"
+#include "platform/audio/audio.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/sprite.h"
+#include "platform/scene/scene.h"
+#include "scenes/figures/figures.h"
+#include "scenes/kit/kit.h"
+#include "scenes/world/effects.h"
+#include "scenes/world/village.h"
+#include "session/game_logic.h"
+#include "session/hud.h"
+#include "session/initialise_game.h"
+
+namespace wex {
+namespace {
+
+using platform::CreateObject;
+using platform::LoadTexture;
+
+constexpr float kHalfViewHeight = 15;
+/// Free ground on every level.
+constexpr Vec3 kPlayerStart{0, -4};
+
+GameLogic& CreateSession(HUD& hud) {
+  auto& session = CreateObject("GameEngine").SetTag("GameEngine").SetActive(false).Add<GameLogic>();
+  session.hudScript = hud;
+  session.amountOfBonuses = 3;
+  session.howLongToBonus = 0;
+  session.templates.rst = RisingTextTemplate();
+  session.templates.orangeSmoke = OrangeSmokeTemplate();
+  session.smokePoof = platform::LoadAudioClip("Sounds/FX/smoke_poof");
+
+  auto& pictures = session.pictures;
+  pictures.hudTexture = LoadTexture("Sprites/Hud/Hud");
+  pictures.tildaHudTexture = pictures.miloHudTexture = pictures.hudTexture;
+  pictures.fadeTexture = LoadTexture("Sprites/Hud/Black");
+  pictures.mainMenuTexture = LoadTexture("Sprites/Kit/Icons/Home");
+  return session;
+}
+
+}  // namespace
+
+// The order matters. The builder on the camera wakes the session, which needs the bonus clock; and
+// the session starts last, because it hides what the others look for when they start.
+void BuildGameScene() {
+  CreateObject("BonusCreator").Add<BonusCreator>();
+
+  SceneObject& camera = CreateObject("Main Camera", {0, 0, -10}).SetTag("MainCamera");
+  camera.Add<platform::Camera>(kHalfViewHeight);
+  InitialiseGame& builder = AddVillage(camera);
+  HUD& hud = camera.Add<HUD>();
+
+  figures::AddJoystick(kit::ScreenCanvas("UIOverlay", "Hud"));
+  builder.whiteJoystickBase = figures::WhiteJoystickBase();
+  builder.tobin = figures::CreatePlayer(figures::Dress::Plain, kPlayerStart);
+  builder.tobinHalloween = figures::CreatePlayer(figures::Dress::Halloween, kPlayerStart);
+
+  BuildHud(hud);
+  BuildRoundBanner();
+  BuildPauseDialogs(hud);
+
+  GameLogic& session = CreateSession(hud);
+  builder.gameEngine = session.Object();
+  BuildStartDialog(hud, session);
+}
+
+}  // namespace wex

@@ -1,0 +1,213 @@
+#include "bonuses/bonus_creator.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/sprite.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/strings.h"
+#include "platform/ui/gui.h"
+#include "platform/ui/widgets.h"
+#include "playfield/player.h"
+#include "services/dont_destroy.h"
+#include "services/saturating.h"
+#include "services/sound_manager.h"
+#include "services/user_settings.h"
+#include "services/wex_helper.h"
+#include "session/game_logic.h"
+
+namespace wex {
+namespace {
+
+using enum GameLogic::GameState;
+
+Rect WholeOf(const platform::Texture& texture) {
+  return {0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
+}
+
+void AddPlayTime(int seconds, int& total, const char* totalKey, int& longest, const char* longestKey) {
+  total = SaturatingAdd(total, seconds);
+  UserSettings::SaveGamerIntValue(total, totalKey);
+  if (seconds <= longest) return;
+  longest = seconds;
+  UserSettings::SaveGamerIntValue(longest, longestKey);
+}
+
+std::string TextOf(const GameInfoPtr& record) { return record ? record->ToString() : ""; }
+
+}  // namespace
+
+bool GameLogic::CanEnd() const {
+  if (ending.leaving) return false;
+  if (currentGameState == PLAYING || currentGameState == LEVEL_ENDED) return true;
+  // The other device does not wait for a dialog or a countdown.
+  return !singlePlayerGame &&
+         (currentGameState == MENU || currentGameState == PAUSED || currentGameState == COUNTING);
+}
+
+void GameLogic::GameOver(Ref<SceneObject> endedBy, GameState newGameState) {
+  if (!CanEnd()) return;
+  if (currentGameState == MENU || currentGameState == PAUSED) CloseDialogs();
+  EnableOrDisableWaveAnimation(false);
+  previousGameState = currentGameState;
+  player->StopSounds();
+  BonusCreator::Instance->MakeBonuses(false);
+  levelManager->GameOver();
+  HideJoystick();
+  for (const char* tag : {"Dust", "Dirt"}) {
+    for (const auto& object : platform::FindAllWithTag(tag)) object->SetActive(false);
+  }
+
+  if (newGameState == WON || newGameState == PLAYER_DROPPED_OUT) {
+    currentGameState = newGameState;
+    if (newGameState == WON) SendStatusChangedMessage();
+    SoundManager::Instance->PlayWinner();
+  } else {
+    const bool playerDied = endedBy && endedBy->Get<Player>() == player;
+    currentGameState = activeProperties <= 0 ? LOST_ALL_PROPERTIES_DESTROYED
+                       : playerDied          ? LOST_PLAYER_DEAD
+                                             : LOST_ALL_MY_ZOMBIES_DEAD;
+    SoundManager::Instance->PlayLoser();
+    if (!singlePlayerGame) StartRoutine(SendScoreUpdate(0.1f));
+  }
+
+  thisPlayerGameInfo = GetGameInfo();
+  DontDestroy::Instance->CurrentPlayersInfo = thisPlayerGameInfo;
+  RecordPlayTime();
+  if (!singlePlayerGame) UpdatePauseUI();
+}
+
+void GameLogic::RecordPlayTime() const {
+  const int seconds = Saturate((platform::Now() - gameStarted) / platform::kTicksPerSecond);
+  if (singlePlayerGame) {
+    AddPlayTime(seconds, UserSettings::gamerSinglePlayerTotalTimePlayed, UserSettings::gamerSinglePlayerTotalTimePlayedConst,
+                UserSettings::gamerSinglePlayerLongestGamePlayed, UserSettings::gamerSinglePlayerLongestGamePlayedConst);
+  } else {
+    AddPlayTime(seconds, UserSettings::gamerMultiPlayerTotalTimePlayed, UserSettings::gamerMultiPlayerTotalTimePlayedConst,
+                UserSettings::gamerMultiPlayerLongestGamePlayed, UserSettings::gamerMultiPlayerLongestGamePlayedConst);
+  }
+}
+
+void GameLogic::GuiPass() {
+  if (ending.fadeOut) {
+    Fade();
+  } else if (IsOver(currentGameState)) {
+    BeginEnding();
+  } else if (currentGameState == CONNECTION_ERROR) {
+    OfferMainMenu();
+  } else {
+    PushHudValues();
+  }
+}
+
+void GameLogic::BeginEnding() {
+  UpdatePauseUI();
+  ending.fadeOut = true;
+  player->Object().SetActive(false);
+  WexHelper::ShowOrHideProperty(false);
+  WexHelper::ShowOrHideVeg(false);
+  WexHelper::ShowOrHideBonuses(false);
+  WexHelper::ShowOrHideRisingText(false);
+  WexHelper::ShowOrHideHudElements(false);
+  for (const auto& bonus : bonuses.bonusList) {
+    if (bonus) bonus->SetActive(false);
+  }
+
+  if (!singlePlayerGame && currentGameState != WON) {
+    WexHelper::AddDebug("gl:og, multiplayer, DontDestroy.Instance.OppositionPlayersInfo:  " +
+                        TextOf(DontDestroy::Instance->OppositionPlayersInfo) +
+                        ", oppositionGameInfo: " + TextOf(oppositionGameInfo));
+  }
+  StoreRecords();
+}
+
+void GameLogic::StoreRecords() const {
+  DontDestroy& store = *DontDestroy::Instance;
+  if (!store.CurrentPlayersInfo) store.CurrentPlayersInfo = thisPlayerGameInfo;
+  if (!singlePlayerGame && !store.OppositionPlayersInfo) {
+    store.OppositionPlayersInfo = oppositionGameInfo;
+  }
+}
+
+void GameLogic::Fade() {
+  constexpr float kNearlyBlack = 0.9f;
+  StoreRecords();
+  if (ending.alpha < 1) {
+    MoveHudOutOfView();
+    const float before = ending.alpha;
+    ending.alpha = platform::Clamp01(before + fadeSpeed * platform::FrameTime());
+    if (before <= kNearlyBlack && ending.alpha > kNearlyBlack) BlackOutBackground();
+  } else if (!ending.leaving) {
+    SoundManager::Instance->KillAllSounds();
+    ending.leaving = true;
+    if (singlePlayerGame) {
+      platform::LoadScene("Levels/Final Scene");
+    } else {
+      EndNetworking();
+    }
+  }
+  platform::gui::SetColor(Color{}.WithAlpha(ending.alpha));
+  platform::gui::DrawTexture({0, 0, static_cast<float>(platform::ScreenWidth()),
+                              static_cast<float>(platform::ScreenHeight())},
+                             pictures.fadeTexture);
+}
+
+void GameLogic::BlackOutBackground() {
+  if (const auto background = platform::Find("Background")) {
+    background->Get<platform::SpriteRenderer>()->sprite =
+        platform::CreateSprite(pictures.fadeTexture, WholeOf(*pictures.fadeTexture), {0, 0});
+  }
+  if (objects.waves) objects.waves->SetActive(false);
+}
+
+void GameLogic::OfferMainMenu() {
+  Rect area = WholeOf(*pictures.mainMenuTexture);
+  area.x = platform::ScreenWidth() / 2 - pictures.mainMenuTexture->Width() / 2;
+  area.y = platform::ScreenHeight() - pictures.mainMenuTexture->Height() / 2;
+  if (!platform::gui::Button(area, pictures.mainMenuTexture)) return;
+  WexHelper::ClickAndVibrate();
+  platform::LoadScene("Levels/MainMenu");
+}
+
+platform::Routine GameLogic::ClearNetworking(float delay, std::string level) {
+  co_await platform::Seconds{delay};
+  if (localMPPlayer) {
+    StoreRecords();
+    DontDestroy::Instance->OppositionPlayersInfo = oppositionGameInfo;
+    LeaveRoom();
+  }
+  if (!platform::IsBlank(level) && !ending.asyncLoad) StartRoutine(LoadMainMenuAsync(level));
+}
+
+platform::Routine GameLogic::LoadMainMenuAsync(std::string scene) {
+  constexpr float kReady = 0.9f;
+  const auto load = ending.asyncLoad = platform::LoadSceneInBackground(scene);
+  load->allowActivation = false;
+  while (!load->done && load->progress < kReady) co_await platform::NextFrame{};
+  SoundManager::Instance->KillAllSounds();
+  load->allowActivation = true;
+}
+
+void GameLogic::FinalScoreButtonClicked() {
+  constexpr platform::Ticks kShortestGap = platform::kTicksPerSecond / 2;
+  if (platform::Now() - ending.lastClicked < kShortestGap) return;
+  ending.lastClicked = platform::Now();
+  if (!objects.finalScoreButton) return;
+  WexHelper::ClickAndVibrate();
+
+  const auto picture = objects.finalScoreButton->Get<platform::PictureRenderer>();
+  if (picture && picture->sprite && picture->sprite->Name() == "skip button big") {
+    picture->sprite = platform::CreateSprite(pictures.mainMenuTexture,
+                                             WholeOf(*pictures.mainMenuTexture), {0.5f, 0.5f});
+    return;
+  }
+  if (localMPPlayer) {
+    WexHelper::AddDebug(
+        "GameLogic::FinalScoreButtonClicked, should we be leaving at this point????");
+  }
+  platform::LoadScene("Levels/MainMenu");
+}
+
+void GameLogic::OnRemoved() { LeaveRoom(); }
+
+void GameLogic::OnAppQuit() { LeaveRoom(); }
+
+}  // namespace wex

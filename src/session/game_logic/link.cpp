@@ -1,0 +1,85 @@
+#include "multiplayer/network_handler.h"
+#include "multiplayer/room_match_client.h"
+#include "session/game_logic.h"
+#include "session/hud.h"
+#include "settings.h"
+
+namespace wex {
+
+void GameLogic::CreateRoomClient() {
+  localMPPlayer = std::make_unique<RoomMatchClient>(settings::kRoomAppId, settings::kVersion);
+  RoomMatchClient& client = *localMPPlayer;
+  client.GameLogicScript = this;
+  client.OnEventJoin = std::bind_front(&GameLogic::OnJoinedPlayer, this);
+  client.OnEventLeave = std::bind_front(&GameLogic::OnLeavedPlayer, this);
+  client.OnEventBackground = std::bind_front(&GameLogic::OnBackground, this);
+  client.OnEventGameState = std::bind_front(&GameLogic::OnOtherPlayersGameStateChanged, this);
+  client.OnEventGameInfo = std::bind_front(&GameLogic::OnOtherPlayersGameInfoChanged, this);
+  client.OnEventNewZombies = std::bind_front(&GameLogic::OnAddNewZombies, this);
+  client.OnConnected = std::bind_front(&GameLogic::OnServerConnected, this);
+}
+
+void GameLogic::PumpRoomClient() {
+  if (!localMPPlayer) return;
+  localMPPlayer->Service();
+  localMPPlayer->Update();
+  const bool waiting =
+      currentGameState == GameState::WAITING_FOR_OTHER_PLAYER || !localMPPlayer->LocalPlayer();
+  if (waiting && mpDialog && mpDialog->Active() && localMPPlayer->IsConnectedAndReady()) {
+    hudScript->EnableDisableQuickMatchButtons(showQuickMatch && localMPPlayer->RoomCount() > 0);
+  }
+}
+
+RoomClientState GameLogic::GetMPStatus() const {
+  return localMPPlayer ? localMPPlayer->State() : RoomClientState::DISCONNECTED;
+}
+
+platform::Routine GameLogic::SetQuickMatch(float wait) {
+  showQuickMatch = false;
+  co_await platform::Seconds{wait};
+  showQuickMatch = true;
+}
+
+platform::Routine GameLogic::SendScoreUpdate(float wait) {
+  co_await platform::Seconds{wait};
+  SendStatusChangedMessage();
+}
+
+platform::Routine GameLogic::SendKeepAliveMessages(float wait) {
+  for (;; wait = 1) {
+    co_await platform::Seconds{wait};
+    SendStatusAs(GameState::KEEP_ALIVE);
+  }
+}
+
+void GameLogic::SendStatusChangedMessage() {
+  if (!singlePlayerGame) SendStatusAs(currentGameState);
+}
+
+void GameLogic::SendStatusAs(GameState state) {
+  const auto status = GetGameInfo();
+  status->State = static_cast<int>(state);
+  if (const auto lobby = Object().Get<NetworkHandler>()) lobby->SendStatusUpdate(*status);
+  if (localMPPlayer) {
+    localMPPlayer->SendMessage(RoomEventCode::GAME_INFO, RoomMatchClient::GAME_INFO,
+                               status->GetHashtable());
+  }
+}
+
+void GameLogic::AddZombie(bool super) {
+  if (const auto lobby = Object().Get<NetworkHandler>()) lobby->AddZombie(super);
+  if (localMPPlayer) {
+    localMPPlayer->SendMessage(RoomEventCode::ADD_ZOMBIE, RoomMatchClient::ADD_ZOMBIE, super);
+  }
+}
+
+void GameLogic::LeaveRoom() {
+  if (localMPPlayer) localMPPlayer->Leave(true);
+}
+
+void GameLogic::EndNetworking() {
+  LeaveRoom();
+  StartRoutine(ClearNetworking(1, "Levels/Final Scene"));
+}
+
+}  // namespace wex

@@ -1,0 +1,115 @@
+#include "multiplayer/room_match_client.h"
+#include "platform/graphics/renderer.h"
+#include "platform/scene/scene.h"
+#include "playfield/global_flock.h"
+#include "playfield/player.h"
+#include "services/user_settings.h"
+#include "services/wex_helper.h"
+#include "session/game_logic.h"
+#include "session/hud.h"
+
+namespace wex {
+
+using enum GameLogic::GameState;
+
+void GameLogic::PauseButtonClicked() {
+  if (ending.leaving || (currentGameState != PLAYING && currentGameState != COUNTING)) return;
+  WexHelper::ClickAndVibrate();
+  ShowProperty(false);
+  previousGameState = currentGameState;
+  if (currentGameState == COUNTING) EnableOrDisableWaveAnimation(false);
+  ShowPauseDialog(true, true);
+  currentGameState = singlePlayerGame ? PAUSED : MENU;
+  if (!singlePlayerGame) return;
+  player->SoundManager_PlayOrPause(false);
+  hudScript->EnableHUD(false);
+  UpdatePauseUI();
+}
+
+void GameLogic::ShowPauseDialog(bool show, bool showProperty) {
+  objects.pauseDialog->SetActive(show);
+  if (show) {
+    hudScript->SetMusicAndSoundLevels();
+    hudScript->ControllerSettingChanged(static_cast<int>(UserSettings::playerControlType));
+    hudScript->RefreshLanguage();
+  } else if (showProperty) {
+    ShowProperty(true);
+  }
+  ShowOrHideJoystick(!show);
+}
+
+bool GameLogic::IsInPauseDialog() const {
+  return !ending.leaving && (currentGameState == PAUSED || currentGameState == MENU);
+}
+
+void GameLogic::PauseContinue() {
+  if (!IsInPauseDialog()) return;
+  WexHelper::ClickAndVibrate();
+  ShowPauseDialog(false, true);
+  player->SoundManager_PlayOrPause(true);
+  if (previousGameState == COUNTING) EnableOrDisableWaveAnimation(true);
+  std::swap(currentGameState, previousGameState);
+  if (objects.hudBackground) objects.hudBackground->Get<platform::Renderer>()->SetEnabled(true);
+  hudScript->EnableHUD(true);
+  if (currentGameState == COUNTING) return UpdateCountdownUI();
+  UpdatePlayUI();
+  if (std::exchange(tally.clearedDuringPause, false)) EndRoundIfCleared();
+}
+
+void GameLogic::PauseQuit() {
+  if (!IsInPauseDialog()) return;
+  WexHelper::ClickAndVibrate();
+  ShowPauseDialog(false, false);
+  ShowAreYouSureDialog(true);
+  player->StopSounds();
+}
+
+void GameLogic::ShowAreYouSureDialog(bool show) { objects.areYouSureDialog->SetActive(show); }
+
+void GameLogic::CancelAreYouSure() {
+  if (!IsInPauseDialog()) return;
+  WexHelper::ClickAndVibrate();
+  currentGameState = PAUSED;
+  ShowAreYouSureDialog(false);
+  ShowPauseDialog(true, true);
+}
+
+void GameLogic::CloseDialogs() {
+  ShowAreYouSureDialog(false);
+  ShowPauseDialog(false, true);
+}
+
+void GameLogic::QuitAreYouSure() {
+  if (ending.leaving || IsOver(currentGameState)) return;
+  WexHelper::ClickAndVibrate();
+  ending.leaving = true;
+  if (localMPPlayer && mpBackground && mpBackground->Active()) {
+    StartMPGame();
+    localMPPlayer->Leave(false);
+  } else {
+    ShowAreYouSureDialog(false);
+  }
+
+  if (player) player->PlayerWave();
+  for (const auto& enemy : platform::FindAllWithTag("Enemy")) {
+    if (const auto entity = enemy->Get<Entity>()) {
+      entity->SetCanMove(false);
+      entity->StopSounds();
+    }
+  }
+  if (globalFlock) globalFlock->Reset(false);
+  if (!singlePlayerGame) SendStatusAs(PLAYER_DROPPED_OUT);
+  StartRoutine(ClearNetworking(1, "Levels/MainMenu"));
+}
+
+void GameLogic::StartMPGame() {
+  if (mpBackground) mpBackground->SetActive(false);
+  if (mpDialog) mpDialog->SetActive(false);
+}
+
+void GameLogic::CloseMultiplayerStartDialog() {
+  WexHelper::ClickAndVibrate();
+  if (MultiplayerStartDialogCanvas) MultiplayerStartDialogCanvas->SetActive(false);
+}
+
+}  // namespace wex
