@@ -7,7 +7,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
-from asset_build import copies, sprites  # noqa: E402
+from asset_build import copies, sounds, sprites  # noqa: E402
 from asset_build.jobs import AssetError, run  # noqa: E402
 
 
@@ -18,7 +18,7 @@ def main():
     parser.add_argument("--jobs", type=int, help="how many files to make at once")
     args = parser.parse_args()
     try:
-        jobs = [job for kind in (sprites, copies) for job in kind.jobs(args.assets)]
+        jobs = [job for kind in (sounds, sprites, copies) for job in kind.jobs(args.assets)]
         made = run(jobs, args.data, args.jobs)
     except AssetError as error:
         sys.exit(f"assets: {error}")

@@ -26,15 +26,15 @@ def write_job(output, content):
     return Job(output, content, lambda path: path.write_bytes(content))
 
 
-def call(command, stdin=None):
-    """Runs a converter and returns what it printed."""
+def call(command, stdin=None, report=False):
+    """Runs a converter and returns its output, or with `report` its standard error."""
     try:
         result = subprocess.run(command, input=stdin, capture_output=True)
     except FileNotFoundError:
         raise AssetError(f"{command[0]} is not installed") from None
     if result.returncode != 0:
         raise AssetError(f"{command[0]}: {result.stderr.decode(errors='replace').strip()}")
-    return result.stdout
+    return result.stderr if report else result.stdout
 
 
 def run(jobs, data, workers=None):
