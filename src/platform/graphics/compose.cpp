@@ -14,9 +14,7 @@ namespace platform {
 namespace {
 
 struct CapturePainter {
-  std::function<Bitmap(const DrawList&)> paint = [](const DrawList& list) {
-    return SoftwarePainter().Paint(list);
-  };
+  std::function<Bitmap(const DrawList&)> paint;
 };
 
 /// Takes `view`, which has y upwards, to the whole of the list's output.
@@ -78,7 +76,8 @@ void SetCapturePainter(std::function<Bitmap(const DrawList&)> paint) {
 TexturePtr CaptureScreen() {
   DrawList list;
   ComposeFrame(list, ScreenWidth(), ScreenHeight());
-  return std::make_shared<Texture>(PerRun<CapturePainter>().paint(list));
+  const auto& paint = PerRun<CapturePainter>().paint;
+  return std::make_shared<Texture>(paint ? paint(list) : SoftwarePainter().Paint(list));
 }
 
 }  // namespace platform

@@ -14,7 +14,7 @@ void ComposeFrame(DrawList& list, int width, int height);
 /// if all were switched on and in view.
 std::vector<PicturePtr> RehearseScene(int width, int height);
 
-/// Has `CaptureScreen` use this painter for the rest of the run, in place of the software one.
+/// Has `CaptureScreen` use this painter; an empty one restores the software painter.
 void SetCapturePainter(std::function<Bitmap(const DrawList&)> paint);
 
 }  // namespace platform

@@ -1,0 +1,96 @@
+#include "platform/desktop/desktop.h"
+
+#include <malloc.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+#include "platform/desktop/folders.h"
+#include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/scene_view.h"
+#include "platform/desktop/sound_device.h"
+#include "platform/desktop/window_input.h"
+#include "platform/engine.h"
+#include "platform/graphics/sprite.h"
+#include "platform/log.h"
+#include "platform/strings.h"
+
+namespace platform {
+namespace {
+
+using Clock = FramePacer::Clock;
+
+constexpr std::string_view kIcon = "Sprites/Icon";
+/// Blocks from this size on go back to the system when they are freed. Left to itself, the
+/// allocator learns to hoard what decoding a full-screen picture takes, once for each thread.
+constexpr int kLargeBlockBytes = 512 * 1024;
+
+std::atomic<bool> signalled = false;
+
+void QuitOnSignals() {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    std::signal(signal, [](int) { signalled = true; });
+  }
+}
+
+/// Reads the date once, and from then on counts with the steady clock.
+std::function<Ticks()> SteadyWallClock() {
+  using Tick = std::chrono::duration<Ticks, std::ratio<1, kTicksPerSecond>>;
+  const auto date = std::chrono::system_clock::now().time_since_epoch();
+  return [date, start = Clock::now()] {
+    return std::chrono::duration_cast<Tick>(date + (Clock::now() - start)).count();
+  };
+}
+
+EngineConfig DesktopConfig(const std::string& name) {
+  return {.resourceFolder = FindResourceFolder(name),
+          .saveFolder = FindSaveFolder(name),
+          .galleryFolder = FindGalleryFolder(),
+          .device = DescribeThisComputer(name),
+          .seed = std::random_device()(),
+          .wallClock = SteadyWallClock()};
+}
+
+void RunUntilQuit(Engine& engine, Window& window, const std::function<void()>& setUp) {
+  SoundDevice sound;
+  SceneView view(window);
+  WindowInput input(window);
+  setUp();
+  // The first scene comes in at the end of a frame, and before it there is nothing to draw.
+  engine.RunFrame();
+
+  const std::function<void()> draw = [&] { view.Draw(); };
+  FramePacer pacer(Clock::now());
+  while (!QuitRequested() && !signalled) {
+    std::this_thread::sleep_until(pacer.NextFrame());
+    input.Poll();
+    for (int due = pacer.TakeDueFrames(Clock::now()); due > 0 && !QuitRequested(); --due) {
+      engine.RunFrame(due == 1 ? draw : nullptr);
+      sound.Update();
+    }
+  }
+  engine.Quit();
+}
+
+}  // namespace
+
+int RunOnDesktop(const std::string& title, const std::function<void()>& setUp) {
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  QuitOnSignals();
+  try {
+    EngineConfig config = DesktopConfig(ToLower(title));
+    Window window(title);
+    Engine engine(std::move(config));
+    if (const TexturePtr icon = LoadTexture(kIcon)) window.SetIcon(icon->Pixels());
+    RunUntilQuit(engine, window, setUp);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    Log(error.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+#include "platform/desktop/texture_store.h"
+
+#include <algorithm>
+#include <chrono>
+#include <unordered_set>
+
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kAtlasSide = 2048;
+constexpr int kLongestSideInAtlas = 320;
+constexpr auto kCatchUpTime = 4ms;
+
+/// Room in an atlas is not given back before the next scene, so what the game makes and drops at
+/// run time stays out.
+bool BelongsInAtlas(const Picture& picture) {
+  return picture.kind != Picture::Kind::Other &&
+         std::max(picture.width, picture.height) <= kLongestSideInAtlas;
+}
+
+}  // namespace
+
+SdlTexture MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height) {
+  SdlTexture texture(SDL_CreateTexture(renderer, kTexelFormat, access, width, height));
+  if (!texture) throw Failure(std::string("Cannot make a texture: ") + SDL_GetError());
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+void TextureStore::Expect(const std::vector<PicturePtr>& pictures) {
+  loader.Cancel();
+  // The atlases are filled anew: that is quick, and leaves no holes.
+  const std::unordered_set<PicturePtr> wanted(pictures.begin(), pictures.end());
+  std::erase_if(residents, [&](const auto& each) {
+    const PicturePtr& picture = each.second.picture;
+    return BelongsInAtlas(*picture) || !wanted.contains(picture);
+  });
+  std::erase_if(madeAtRunTime, [&](const Picture* each) { return !residents.contains(each); });
+  atlases.clear();
+  for (const PicturePtr& picture : pictures) {
+    if (!residents.contains(picture.get())) loader.Request(picture);
+  }
+}
+
+void TextureStore::CatchUp() {
+  std::erase_if(madeAtRunTime, [&](const Picture* each) {
+    return At(*each).picture.use_count() == 1 && residents.erase(each) > 0;
+  });
+  const auto deadline = std::chrono::steady_clock::now() + kCatchUpTime;
+  while (const auto loaded = loader.TakeAny()) {
+    Upload(*loaded);
+    if (std::chrono::steady_clock::now() >= deadline) break;
+  }
+}
+
+void TextureStore::Provide(const DrawList& list) {
+  std::vector<PicturePtr> missing;
+  for (const Quad& quad : list.Quads()) {
+    if (quad.picture && !residents.contains(quad.picture)) {
+      missing.push_back(quad.picture->shared_from_this());
+    }
+  }
+  // The workers take them from the last on, while this thread begins with the first.
+  for (const PicturePtr& picture : missing) loader.Hurry(picture);
+  for (const PicturePtr& picture : missing) {
+    if (!residents.contains(picture.get())) Upload(loader.Take(picture));
+  }
+}
+
+void TextureStore::Upload(const PictureLoader::Loaded& loaded) {
+  const auto& [picture, levels] = loaded;
+  if (!levels.complaint.empty()) Log(levels.complaint);
+  Resident resident{.picture = picture, .opaque = levels.opaque};
+  for (const Bitmap& bitmap : levels.bitmaps) {
+    Region region;
+    if (!bitmap.texels.empty()) {
+      region = BelongsInAtlas(*picture) ? PutInAtlas(bitmap) : PutAlone(bitmap, resident);
+    }
+    region.texel = region.texel / static_cast<float>(1 << resident.levels.size());
+    resident.levels.push_back(region);
+  }
+  residents.emplace(picture.get(), std::move(resident));
+  if (picture->kind == Picture::Kind::Other) madeAtRunTime.push_back(picture.get());
+}
+
+TextureStore::Region TextureStore::PutInAtlas(const Bitmap& bitmap) {
+  const Bitmap padded = bitmap.Padded();
+  for (std::size_t i = 0;; ++i) {
+    if (i == atlases.size()) {
+      atlases.push_back({MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, kAtlasSide, kAtlasSide),
+                         ShelfPacker(kAtlasSide)});
+    }
+    const auto spot = atlases[i].packer.Place(padded.width, padded.height);
+    if (!spot) continue;
+    SDL_Texture* texture = atlases[i].texture.get();
+    const SDL_Rect area{spot->x, spot->y, padded.width, padded.height};
+    SDL_UpdateTexture(texture, &area, padded.texels.data(), PitchOf(padded));
+    const Vec2 inside{static_cast<float>(spot->x + 1), static_cast<float>(spot->y + 1)};
+    return {texture, inside / kAtlasSide, Vec2{1, 1} / kAtlasSide};
+  }
+}
+
+TextureStore::Region TextureStore::PutAlone(const Bitmap& bitmap, Resident& owner) {
+  owner.ownTextures.push_back(
+      MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+  SDL_Texture* texture = owner.ownTextures.back().get();
+  SDL_UpdateTexture(texture, nullptr, bitmap.texels.data(), PitchOf(bitmap));
+  return {
+      texture, {}, {1 / static_cast<float>(bitmap.width), 1 / static_cast<float>(bitmap.height)}};
+}
+
+}  // namespace platform

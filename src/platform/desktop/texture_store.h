@@ -1,0 +1,63 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/desktop/picture_loader.h"
+#include "platform/desktop/shelf_packer.h"
+#include "platform/graphics/draw_list.h"
+#include "platform/graphics/surface.h"
+
+namespace platform {
+
+using SdlTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
+
+/// Throws a `Failure` when the renderer cannot make it.
+SdlTexture MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height);
+
+/// Keeps pictures in the renderer's textures: small ones together in atlases, others alone.
+class TextureStore {
+ public:
+  /// Where one level of a picture lies.
+  struct Region {
+    SDL_Texture* texture = nullptr;
+    Vec2 origin;  ///< in texture coordinates
+    Vec2 texel;   ///< what one texel of level 0 measures in them
+  };
+
+  struct Resident {
+    PicturePtr picture;
+    std::vector<Region> levels;
+    std::vector<SdlTexture> ownTextures;  ///< none for one in the atlases
+    bool opaque = false;
+  };
+
+  explicit TextureStore(SDL_Renderer* renderer) : renderer(renderer) {}
+
+  /// Releases all other pictures, and begins to load these in this order.
+  void Expect(const std::vector<PicturePtr>& pictures);
+  /// Takes in what has been loaded meanwhile, for a small part of a frame's time.
+  void CatchUp();
+  /// Loads what the list shows and is not here yet, however long that takes.
+  void Provide(const DrawList& list);
+  /// The picture must have been provided.
+  const Resident& At(const Picture& picture) const { return residents.at(&picture); }
+
+ private:
+  struct Atlas {
+    SdlTexture texture;
+    ShelfPacker packer;
+  };
+
+  void Upload(const PictureLoader::Loaded& loaded);
+  Region PutInAtlas(const Bitmap& bitmap);
+  Region PutAlone(const Bitmap& bitmap, Resident& owner);
+
+  SDL_Renderer* renderer;
+  std::vector<Atlas> atlases;
+  std::unordered_map<const Picture*, Resident> residents;
+  std::vector<const Picture*> madeAtRunTime;
+  PictureLoader loader;
+};
+
+}  // namespace platform

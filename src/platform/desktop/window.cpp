@@ -1,0 +1,87 @@
+#include "platform/desktop/window.h"
+
+#include <algorithm>
+
+#include "platform/graphics/camera.h"
+#include "platform/graphics/draw_list.h"
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+constexpr SDL_Point kFirstSize{1280, 720};
+constexpr SDL_Point kSmallestSize{480, 270};
+
+Vec2 ToVec2(SDL_Point point) { return {static_cast<float>(point.x), static_cast<float>(point.y)}; }
+
+[[noreturn]] void ThrowNoWindow(const std::string& reason) {
+  throw Failure("Cannot open a window: " + reason);
+}
+
+}  // namespace
+
+Window::VideoSystem::VideoSystem() {
+  // Left to itself, SDL falls back on a driver that shows nothing.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    const std::string detail = SDL_GetError();
+    SDL_Quit();
+    ThrowNoWindow("there is no display (" + detail + ")");
+  }
+}
+
+Window::Window(const std::string& title) {
+  // Hidden at first, because making the renderer may replace the window.
+  window.reset(SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstSize.x, kFirstSize.y,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+  if (!window) ThrowNoWindow(SDL_GetError());
+  renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
+  if (!renderer) ThrowNoWindow(SDL_GetError());
+  // Asked of the driver directly: where it has no vertical sync, SDL would imitate one by sleeping.
+  if (SDL_GL_GetCurrentContext() && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
+  SDL_ShowWindow(window.get());
+}
+
+void Window::SetIcon(const Bitmap& icon) { SDL_SetWindowIcon(window.get(), ViewOf(icon).get()); }
+
+bool Window::Visible() const {
+  return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+Vec2 Window::Size() const {
+  SDL_Point size{};
+  SDL_GetWindowSize(window.get(), &size.x, &size.y);
+  return ToVec2(size);
+}
+
+SDL_Point Window::OutputSize() const {
+  SDL_Point size{};
+  SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+  return size;
+}
+
+SDL_Rect Window::Viewport() const {
+  const SDL_Point output = OutputSize();
+  const Rect fitted = FitInside({0, 0, ToVec2(output).x, ToVec2(output).y},
+                                ToVec2({ScreenWidth(), ScreenHeight()}));
+  const int width = std::max(static_cast<int>(lroundf(fitted.width)), 1);
+  const int height = std::max(static_cast<int>(lroundf(fitted.height)), 1);
+  return {(output.x - width) / 2, (output.y - height) / 2, width, height};
+}
+
+Vec2 Window::ToScreen(Vec2 point) const {
+  const SDL_Rect viewport = Viewport();
+  const Vec2 pixel = point * (ToVec2(OutputSize()).x / Size().x) + Vec2{0.5f, 0.5f};
+  const Vec2 inside = pixel - ToVec2({viewport.x, viewport.y});
+  const auto height = static_cast<float>(viewport.h);
+  return Vec2{inside.x, height - inside.y} * (static_cast<float>(ScreenHeight()) / height);
+}
+
+}  // namespace platform

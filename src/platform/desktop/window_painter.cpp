@@ -1,0 +1,128 @@
+#include "platform/desktop/window_painter.h"
+
+namespace platform {
+namespace {
+
+SDL_Color ToSdl(Texel texel) {
+  return {static_cast<Uint8>(texel >> 16), static_cast<Uint8>(texel >> 8),
+          static_cast<Uint8>(texel), static_cast<Uint8>(texel >> 24)};
+}
+
+}  // namespace
+
+WindowPainter::WindowPainter(SDL_Renderer* renderer)
+    : renderer(renderer),
+      premultiplied(SDL_ComposeCustomBlendMode(
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)),
+      store(renderer) {
+  if (SDL_SetRenderDrawBlendMode(renderer, premultiplied) != 0) software.emplace();
+}
+
+void WindowPainter::Expect(const std::vector<PicturePtr>& pictures) {
+  if (!software) store.Expect(pictures);
+}
+
+void WindowPainter::Paint(const DrawList& list, const SDL_Rect& viewport) {
+  if (!software) {
+    // Before anything is drawn: changing a texture that is in use stalls the driver.
+    store.Provide(list);
+    store.CatchUp();
+  }
+  const SDL_Color background = ToSdl(ToTexel(list.background));
+  SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderSetViewport(renderer, &viewport);
+  if (software) {
+    PaintInSoftware(list);
+  } else {
+    PaintQuads(list);
+  }
+  SDL_RenderSetViewport(renderer, nullptr);
+  PaintBars(viewport);
+}
+
+Bitmap WindowPainter::Capture(const DrawList& list) {
+  if (software || !SDL_RenderTargetSupported(renderer)) return SoftwarePainter().Paint(list);
+  Bitmap bitmap(list.Width(), list.Height());
+  const SdlTexture target =
+      MakeTexture(renderer, SDL_TEXTUREACCESS_TARGET, bitmap.width, bitmap.height);
+  SDL_SetRenderTarget(renderer, target.get());
+  Paint(list, {0, 0, bitmap.width, bitmap.height});
+  SDL_RenderReadPixels(renderer, nullptr, kTexelFormat, bitmap.texels.data(), PitchOf(bitmap));
+  SDL_SetRenderTarget(renderer, nullptr);
+  return bitmap;
+}
+
+void WindowPainter::PaintQuads(const DrawList& list) {
+  Material batch;
+  for (const Quad& quad : list.Quads()) {
+    TextureStore::Region region;
+    Material material;
+    if (quad.picture) {
+      const TextureStore::Resident& resident = store.At(*quad.picture);
+      region = resident.levels[quad.level];
+      // Not blending saves much on a large picture, but is not worth breaking an atlas's batch.
+      const bool alone = !resident.ownTextures.empty();
+      material = {region.texture, alone && resident.opaque && quad.color >> 24 == 255};
+    }
+    if (material != batch) Flush(batch);
+    batch = material;
+    Append(quad, region);
+  }
+  Flush(batch);
+}
+
+void WindowPainter::Append(const Quad& quad, const TextureStore::Region& region) {
+  const int first = static_cast<int>(vertices.size());
+  for (const int corner : {0, 1, 2, 2, 1, 3}) indices.push_back(first + corner);
+  for (int corner = 0; corner < 4; ++corner) {
+    const float x = corner % 2 == 0 ? quad.source.x : quad.source.Max().x;
+    const float y = corner < 2 ? quad.source.y : quad.source.Max().y;
+    // SDL refuses a whole call for one coordinate that rounding has put beyond 0 or 1.
+    const SDL_FPoint inTexture{Clamp01(region.origin.x + x * region.texel.x),
+                               Clamp01(region.origin.y + y * region.texel.y)};
+    vertices.push_back(
+        {{quad.corners[corner].x, quad.corners[corner].y}, ToSdl(quad.color), inTexture});
+  }
+}
+
+void WindowPainter::Flush(Material material) {
+  if (vertices.empty()) return;
+  const SDL_BlendMode mode = material.opaque ? SDL_BLENDMODE_NONE : premultiplied;
+  if (material.texture) {
+    SDL_SetTextureBlendMode(material.texture, mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer, mode);
+  }
+  SDL_RenderGeometry(renderer, material.texture, vertices.data(), static_cast<int>(vertices.size()),
+                     indices.data(), static_cast<int>(indices.size()));
+  vertices.clear();
+  indices.clear();
+}
+
+void WindowPainter::PaintBars(const SDL_Rect& viewport) {
+  SDL_Rect all;
+  SDL_RenderGetViewport(renderer, &all);
+  const int right = viewport.x + viewport.w;
+  const int bottom = viewport.y + viewport.h;
+  const SDL_Rect bars[] = {{0, 0, viewport.x, all.h},
+                           {right, 0, all.w - right, all.h},
+                           {0, 0, all.w, viewport.y},
+                           {0, bottom, all.w, all.h - bottom}};
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  for (const SDL_Rect& bar : bars) {
+    if (!SDL_RectEmpty(&bar)) SDL_RenderFillRect(renderer, &bar);
+  }
+}
+
+void WindowPainter::PaintInSoftware(const DrawList& list) {
+  const Bitmap bitmap = software->Paint(list);
+  const SdlTexture texture =
+      MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+  SDL_UpdateTexture(texture.get(), nullptr, bitmap.texels.data(), PitchOf(bitmap));
+  SDL_RenderCopy(renderer, texture.get(), nullptr, nullptr);
+}
+
+}  // namespace platform

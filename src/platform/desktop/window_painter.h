@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/desktop/texture_store.h"
+#include "platform/graphics/software_painter.h"
+
+namespace platform {
+
+/// Paints draw lists with an SDL renderer, in as few calls as their textures allow.
+class WindowPainter {
+ public:
+  explicit WindowPainter(SDL_Renderer* renderer);
+
+  /// See `TextureStore::Expect`.
+  void Expect(const std::vector<PicturePtr>& pictures);
+  /// Paints into `viewport`, and leaves the rest of the renderer's target black.
+  void Paint(const DrawList& list, const SDL_Rect& viewport);
+  Bitmap Capture(const DrawList& list);
+
+ private:
+  /// What the quads of one call have in common.
+  struct Material {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+
+    bool operator==(const Material&) const = default;
+  };
+
+  void PaintQuads(const DrawList& list);
+  void PaintBars(const SDL_Rect& viewport);
+  void PaintInSoftware(const DrawList& list);
+  void Append(const Quad& quad, const TextureStore::Region& region);
+  void Flush(Material material);
+
+  SDL_Renderer* renderer;
+  SDL_BlendMode premultiplied;
+  /// Stands in for a renderer that cannot blend premultiplied colours.
+  std::optional<SoftwarePainter> software;
+  TextureStore store;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+};
+
+}  // namespace platform
