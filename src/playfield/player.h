@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 #include <vector>
 
+#include "frontend/characterchoice_arrows.h"
 #include "playfield/entity.h"
 #include "services/direction.h"
 #include "services/vocabulary.h"
@@ -30,7 +30,6 @@ class Player : public Entity {
     WAVING = 4,
     REPOSITIONING = 5,
   };
-  /// The eight-way facing of the player, the zombies and the ghosts.
   using TypeOfDirection = Direction;
   enum class FLASHING { NO = 0, YES = 1 };
 
@@ -46,6 +45,8 @@ class Player : public Entity {
   };
 
   static constexpr Color orangeColour = Color::Hex(0xdc7826);
+  static constexpr const char* kTobinController = "Animations/Tobin/Idle/Player2";
+  static constexpr const char* kTildaController = "Animations/Tilda/TildaController";
 
   Character tobin;
   Character tilda;
@@ -91,8 +92,8 @@ class Player : public Entity {
   void Flip(bool faceRight);
   void SetPlayerFiringPosition();
   void ResetPlayer();
-  /// `character` is the number of a `DontDestroy::PlayAs`.
-  bool LoadAnimationController(int character);
+  /// False without an animator.
+  bool LoadAnimationController(CharacterchoiceArrows::CHARACTER_CHOICE character);
   void ResetAnimation();
 
   void StopSounds() override;
@@ -100,10 +101,12 @@ class Player : public Entity {
   void SoundManager_PlayOrPause(bool play);
   void SoundManager_SoundFXLevel(float volume);
 
+  /// Waits for the developer console to show, and clears it. This platform has none.
   platform::Routine ClearConsole();
 
  private:
-  const Character* Played() const;
+  /// Tobin, unless another has been chosen.
+  const Character& Played() const;
   Vec2 Steering() const;
   void Move();
   TypeOfDirection Facing() const;
@@ -119,6 +122,7 @@ class Player : public Entity {
   FLASHING flashing = FLASHING::NO;
   Color flashingColour = orangeColour;
   FigureSet figuresToUse;
+  Rect screenExtent;
   Vec3 playersLastPosition;
   bool facingRight = true;
   Ref<VirtualJoystick> joystick;
@@ -126,8 +130,5 @@ class Player : public Entity {
   Ref<platform::Body> r2d;
   Ref<platform::Animator> animator;
 };
-
-/// Such as "UP_LEFT".
-std::string_view NameOf(Player::TypeOfDirection direction);
 
 }  // namespace wex

@@ -169,6 +169,7 @@ class Zombie : public Entity {
   bool CanZombieBeKilled(Vec2 hitPosition);
   platform::Routine ExecuteAfterTime(float seconds);
   int LivesLeft() const { return livesLeft; }
+  bool InSinglePlayerGame() const { return singlePlayerGame; }
   Bonus::TypeOfBonus GetBonusType() const { return bonusCarried; }
   void SetBonusType(Bonus::TypeOfBonus type) { bonusCarried = type; }
   int GetAttackStrength() const { return strength.attackStrength; }

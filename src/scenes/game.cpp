@@ -2,6 +2,7 @@
 
 #include "platform/graphics/renderer.h"
 #include "platform/scene/scene_loader.h"
+#include "scenes/figures/figures.h"
 #include "scenes/playfield/playfield.h"
 #include "scenes/game_scene/game_scene.h"
 #include "scenes/splash/splash_scene.h"
@@ -11,6 +12,7 @@ namespace wex {
 void RegisterGame() {
   platform::SetSortingLayers(
       {"Background", "Ground", "Default", "Air", "Hud", "Dialog", "Overlay"});
+  figures::RegisterControllers();
   SetUpCollisions();
   platform::RegisterScene("SplashScreen", BuildSplashScene);
   platform::RegisterScene("Levels/Game Scene", BuildGameScene);

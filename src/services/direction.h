@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace wex {
 
 /// The eight ways that a figure can face; `Player::TypeOfDirection`.
@@ -14,5 +17,13 @@ enum class Direction {
   DOWN_LEFT = 7,
   DOWN_RIGHT = 8,
 };
+
+/// Such as "UP_LEFT".
+constexpr std::string_view NameOf(Direction direction) {
+  constexpr std::array kNames{"UNKNOWN", "UP",       "LEFT",      "RIGHT",     "DOWN",
+                              "UP_LEFT", "UP_RIGHT", "DOWN_LEFT", "DOWN_RIGHT"};
+  const auto index = static_cast<std::size_t>(direction);
+  return kNames[index < kNames.size() ? index : 0];
+}
 
 }  // namespace wex

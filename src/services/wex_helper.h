@@ -44,6 +44,8 @@ class WexHelper {
   /// Briefly, when the profile allows it.
   static void Vibrate();
   static void ClickAndVibrate();
+  /// Colours the sprites of the direct children of `object`.
+  static void ChangeSpriteRendererColour(Ref<SceneObject> object, Color colour);
 
   // Names, numbers and texts.
 
