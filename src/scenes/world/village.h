@@ -8,9 +8,6 @@ class InitialiseGame;
 
 /// The sorting order, on the layer "Default", of all that stands in the village. Rubble sinks to 1.
 inline constexpr int kStandingOrder = 10;
-/// A figure's position is its middle, and its feet are this far below. The backgrounds are drawn
-/// as much lower than the map, so that feet stop where the water begins.
-inline constexpr float kFeetBelowPosition = 1.2f;
 
 /// Creates "Background", "Grid", "Waves", the leaves and the trees' sound, and gives `camera` the
 /// builder. The caller sets its `gameEngine`, `tobin`, `tobinHalloween` and `whiteJoystickBase`.
