@@ -48,6 +48,8 @@ class SoundManager : public platform::Component {
   void SetMusicVolume(float level);
   float SoundFXVolume() const { return soundFxLevel; }
   void SetSoundFXVolume(float level);
+  /// The effects level, or 0 while effects are switched off.
+  float SoundGain() const { return soundOn ? soundFxLevel : 0; }
   void SoundFXLevelToPlay(float level) { soundFXLevel.Raise(level); }
   /// With `get`, takes the switches and levels from the profile. Without, saves them there.
   void UpdateSoundAndMusic(bool get);
@@ -85,7 +87,6 @@ class SoundManager : public platform::Component {
 
  private:
   float MusicGain() const { return musicOn ? musicLevel : 0; }
-  float SoundGain() const { return soundOn ? soundFxLevel : 0; }
   Source PlayInPool(std::vector<Source>& pool, float gain, const AudioClipPtr& clip, bool repeat);
 
   std::vector<Source> poolEfxSourcesList;
