@@ -17,6 +17,9 @@ class DeviceSpecifics : public platform::Component {
   static inline bool emailDataSent = false;
   static inline std::string deviceInfo;
 
+  /// One to give to `Encrypt` and `Decrypt`.
+  static const char* const passPhrase;
+
   AudioClipPtr successMusic;
   AudioClipPtr failureMusic;
   std::string dui;
@@ -34,10 +37,9 @@ class DeviceSpecifics : public platform::Component {
   static void SendThreadedEmail(std::string_view /*deviceInformation*/) {}
 
   /// AES-256, as Base64.
-  static std::string Encrypt(std::string_view plainText, std::string_view passPhrase);
+  static std::string Encrypt(std::string_view plainText, std::string_view phrase);
   /// None when it is no cipher text of that phrase.
-  static std::optional<std::string> Decrypt(std::string_view cipherText,
-                                            std::string_view passPhrase);
+  static std::optional<std::string> Decrypt(std::string_view cipherText, std::string_view phrase);
   static std::string Md5Sum(std::string_view text);
 };
 

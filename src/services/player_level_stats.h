@@ -51,9 +51,6 @@ class PlayerLevelStats {
   void setLevelScore(int value) { levelScore = value; }
 
  private:
-  /// The fields in the order of the text.
-  static auto Fields();
-
   int version = 0;
   int map = 0;
   int mapLevel = 0;

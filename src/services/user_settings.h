@@ -208,8 +208,17 @@ class UserSettings : public platform::Component, public ProfileKeys {
   static bool FinalAnalytics();
 
  private:
+  /// Gives a function that puts every field back to what it is now.
+  static std::function<void()> RememberFields();
+  /// Each run starts with this, so that one in the same process leaves nothing behind.
+  static const std::function<void()> restoreDefaults;
+
   void LoadPreferences();
+  static void LoadProgress();
   static void LoadCoins();
+  static void LoadFlags();
+  static void LoadStatistics();
+  static void LoadLevelResults();
 };
 
 // The names of the values, for the log.

@@ -29,22 +29,18 @@ class SliderDrag : public platform::Component {
 
   void OnShown() override;
   void OnStarted() override;
-  void FrameStep() override;
   void OnPressed() override;
   void OnDragged() override;
   void OnReleased() override;
 
  private:
-  float& Coordinate() { return horizontal ? xPos : yPos; }
-  float ShareOfTrack();
-  void ReadPointer();
-  void MoveKnob();
-  void PlaceKnob();
+  void FollowPointer();
+  void ShowValue(float value);
   platform::Routine PlaceKnobSoon();
 
   float currentValue = 0;
-  float xPos = 0;
-  float yPos = 0;
+  /// Where the knob is, which during a drag runs ahead of `currentValue`.
+  float shownValue = 0;
   bool dragging = false;
 };
 

@@ -33,6 +33,13 @@ EngineTest::EngineTest() : scratchFolder(fs::temp_directory_path() / "wex-test-X
   config.saveFolder = scratchFolder + "/wex";
   config.galleryFolder = scratchFolder + "/Pictures";
   config.seed = 1;
+  config.device.vibrate = [this](const VibrationPattern& pattern) {
+    vibrations.push_back(pattern);
+  };
+  config.device.openAddress = [this](const std::string& address) {
+    openedAddresses.push_back(address);
+    return true;
+  };
   RedirectLog([this](std::string_view line) { OnLog(line); });
   Start();
 }

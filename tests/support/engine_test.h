@@ -61,6 +61,9 @@ class EngineTest : public ::testing::Test {
   platform::EngineConfig config;
   std::unique_ptr<platform::Engine> engine;
   std::vector<std::string> logLines;
+  /// What the game has asked of the device. Nothing is really opened.
+  std::vector<platform::VibrationPattern> vibrations;
+  std::vector<std::string> openedAddresses;
 
  private:
   void Start();

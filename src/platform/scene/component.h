@@ -75,6 +75,10 @@ class Component : public Tracked {
   /// For the platform's own components: after the object's physics layer has changed.
   virtual void OnLayerChanged() {}
 
+ protected:
+  /// Assigning a component copies the fields of its own class, and not its place in the scene.
+  Component& operator=(const Component& /*other*/) { return *this; }
+
  private:
   friend class SceneIndex;
   friend class SceneObject;

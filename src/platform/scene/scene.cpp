@@ -72,6 +72,8 @@ std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag) {
 
 std::vector<Ref<SceneObject>> AllObjects() { return ListOf(PerRun<World>().index.All()); }
 
+std::vector<Ref<SceneObject>> AllObjectsOnOrOff() { return PerRun<World>().Objects(); }
+
 const std::vector<Component*>& detail::ComponentsOfType(const std::type_info& type,
                                                         ComponentTest test) {
   return PerRun<World>().index.OfType(type, test);

@@ -32,6 +32,8 @@ Ref<SceneObject> Find(std::string_view name);
 Ref<SceneObject> FindWithTag(std::string_view tag);
 std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag);
 std::vector<Ref<SceneObject>> AllObjects();
+/// This one also sees those that are switched off.
+std::vector<Ref<SceneObject>> AllObjectsOnOrOff();
 
 namespace detail {
 using ComponentTest = bool (*)(const Component*);

@@ -28,6 +28,7 @@ class SceneObject final : public Tracked {
   SceneObject& SetActive(bool on);
   /// Switched on, and so are all its ancestors.
   bool ActiveInScene() const { return activeInScene; }
+  bool KeptAcrossScenes() const { return keptAcrossScenes; }
 
   /// In the world. Its z is the sum of its own and its ancestors', whatever their scales.
   Vec3 Position() const;

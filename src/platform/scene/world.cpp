@@ -253,6 +253,12 @@ void World::FreeDestroyed() {
   destroyed.clear();
 }
 
+std::vector<Ref<SceneObject>> World::Objects() const {
+  std::vector<Ref<SceneObject>> all;
+  for (const auto& [serial, object] : objects) all.emplace_back(*object);
+  return all;
+}
+
 Census World::TakeCensus() const {
   Census census{.objects = static_cast<int>(objects.size()), .tasks = scheduler.Count()};
   for (const auto& [serial, object] : objects) {

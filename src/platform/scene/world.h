@@ -43,6 +43,7 @@ class World {
   void DestroyEverything();
   void FreeDestroyed();
 
+  std::vector<Ref<SceneObject>> Objects() const;
   Census TakeCensus() const;
 
  private:

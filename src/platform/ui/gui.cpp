@@ -18,6 +18,7 @@ namespace {
 constexpr Vec2 kPadding{12, 6};
 constexpr float kSunkDepth = 3;
 constexpr Color kSunkTint{0.9f, 0.9f, 0.9f};
+constexpr Vec2 kThumbSize{40, 56};
 constexpr int kFieldLimit = 256;
 
 /// One thing that the last pass asked for. Its area has y upwards.
@@ -155,6 +156,22 @@ bool Button(Rect area, std::string_view text, const Style& style) {
 bool Button(Rect area, const TexturePtr& picture) {
   return AddButton(
       {.area = OnScreen(area), .background = CurrentSkin().button.background, .picture = picture});
+}
+
+float Slider(Rect area, float value) {
+  State& state = Gui();
+  const Rect track = OnScreen(area);
+  const Rect reach = Rect::Around(track.Centre(), {track.width + kThumbSize.x, kThumbSize.y});
+  const auto follow = [&](const Stroke& stroke) {
+    if (reach.Contains(stroke.from)) value = Clamp01((stroke.to.x - track.x) / track.width);
+  };
+  for (const auto& [finger, stroke] : state.held) follow(stroke);
+  for (const Stroke& stroke : state.taps) follow(stroke);
+
+  const Rect thumb = Rect::Around({track.x + track.width * value, track.Centre().y}, kThumbSize);
+  state.Add({.area = track, .background = state.skin.field.background, .control = true});
+  state.Add({.area = thumb, .background = state.skin.button.background, .control = true});
+  return value;
 }
 
 std::string TextField(Rect area, std::string text, const Style& style) {

@@ -1,0 +1,164 @@
+#include "platform/storage/preference_file.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+#include "platform/log.h"
+#include "platform/storage/files.h"
+#include "platform/strings.h"
+
+namespace platform::prefs {
+namespace {
+
+/// A second game on the same computer holds the file for far less than this.
+constexpr int kBusyMilliseconds = 250;
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+/// Null when the SQL does not fit the database; `sqlite3_errcode` then says why.
+Statement Prepare(sqlite3* database, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+  return {statement, sqlite3_finalize};
+}
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
+}
+
+Value ValueAt(sqlite3_stmt* row, int column) {
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER:
+      if (!std::in_range<int>(sqlite3_column_int64(row, column))) return {};
+      return sqlite3_column_int(row, column);
+    case SQLITE_FLOAT:
+      return static_cast<float>(sqlite3_column_double(row, column));
+    case SQLITE_TEXT:
+      return TextAt(row, column);
+    default:
+      return {};
+  }
+}
+
+void Bind(sqlite3_stmt* statement, int place, const Value& value) {
+  if (const auto* whole = std::get_if<int>(&value)) {
+    sqlite3_bind_int(statement, place, *whole);
+  } else if (const auto* real = std::get_if<float>(&value)) {
+    sqlite3_bind_double(statement, place, *real);
+  } else if (const auto* text = std::get_if<std::string>(&value)) {
+    sqlite3_bind_text64(statement, place, text->data(), text->size(), SQLITE_TRANSIENT,
+                        SQLITE_UTF8);
+  }
+}
+
+/// `SQLITE_ERROR` is what a sound database with another kind of table gives.
+bool MeansDamage(int result) {
+  return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+}
+
+}  // namespace
+
+PreferenceFile::PreferenceFile(std::string filePath, Values& values) : path(std::move(filePath)) {
+  std::error_code ignored;  // opening the file will tell
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+
+  int result = OpenToWrite(values);
+  if (MeansDamage(result) && SetAside()) result = OpenToWrite(values);
+  if (result == SQLITE_OK) return;
+
+  Log("Nothing can be saved in " + path + ": " + sqlite3_errstr(result));
+  if (OpenToRead(values) != SQLITE_OK) values.clear();
+  Close();
+}
+
+int PreferenceFile::OpenToWrite(Values& values) {
+  int result = sqlite3_open(path.c_str(), &database);
+  if (result == SQLITE_OK) result = sqlite3_busy_timeout(database, kBusyMilliseconds);
+  if (result == SQLITE_OK) result = CheckIntegrity();
+  if (result == SQLITE_OK) {
+    // With a write-ahead log, NORMAL can lose the last commits to a power cut but never mixes them.
+    result =
+        Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)");
+  }
+  return result == SQLITE_OK ? ReadAll(values) : result;
+}
+
+int PreferenceFile::OpenToRead(Values& values) {
+  Close();
+  // Only an immutable database can be read without making files beside it.
+  const std::string escaped =
+      ReplaceAll(ReplaceAll(ReplaceAll(path, "%", "%25"), "?", "%3f"), "#", "%23");
+  const int result = sqlite3_open_v2(("file:" + escaped + "?immutable=1").c_str(), &database,
+                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  return result == SQLITE_OK ? ReadAll(values) : result;
+}
+
+int PreferenceFile::CheckIntegrity() {
+  const Statement check = Prepare(database, "PRAGMA integrity_check(1)");
+  if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(database);
+  return TextAt(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+int PreferenceFile::ReadAll(Values& values) {
+  values.clear();
+  const Statement rows = Prepare(database, "SELECT key, value FROM preferences");
+  if (!rows) return sqlite3_errcode(database);
+  int result = sqlite3_step(rows.get());
+  for (; result == SQLITE_ROW; result = sqlite3_step(rows.get())) {
+    values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
+  }
+  return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+bool PreferenceFile::SetAside() {
+  std::string aside = path + ".damaged";
+  for (int copy = 2; FileExists(aside); ++copy) aside = path + ".damaged-" + std::to_string(copy);
+  // Closing must not fold the write-ahead log into the damaged file: both are kept as they are.
+  sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  Close();
+  if (std::rename(path.c_str(), aside.c_str()) != 0) return false;
+  std::rename((path + "-wal").c_str(), (aside + "-wal").c_str());
+  std::remove((path + "-shm").c_str());
+  Log("The preferences were damaged, and have been set aside as " + aside);
+  return true;
+}
+
+bool PreferenceFile::Write(const std::set<std::string>& keys, const Values& values) {
+  if (!database) return false;
+  int result = Run("BEGIN IMMEDIATE");
+  for (const std::string& key : keys) {
+    if (result == SQLITE_OK) result = WriteKey(key, values);
+  }
+  if (result == SQLITE_OK) result = Run("COMMIT");
+  if (result == SQLITE_OK) return true;
+
+  Log(std::string("The preferences could not be saved: ") + sqlite3_errstr(result));
+  Run("ROLLBACK");
+  return false;
+}
+
+int PreferenceFile::WriteKey(const std::string& key, const Values& values) {
+  const auto found = values.find(key);
+  const Statement statement = Prepare(
+      database, found == values.end() ? "DELETE FROM preferences WHERE key = ?"
+                                      : "REPLACE INTO preferences (key, value) VALUES (?, ?)");
+  if (!statement) return sqlite3_errcode(database);
+  Bind(statement.get(), 1, key);
+  if (found != values.end()) Bind(statement.get(), 2, found->second);
+  const int result = sqlite3_step(statement.get());
+  return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+int PreferenceFile::Run(const char* sql) {
+  return sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+}
+
+void PreferenceFile::Close() { sqlite3_close(std::exchange(database, nullptr)); }
+
+}  // namespace platform::prefs

@@ -1,0 +1,173 @@
+#include "services/user_settings.h"
+
+#include "platform/audio/audio.h"
+#include "platform/device/numbers.h"
+#include "platform/input/input.h"
+#include "platform/scene/scene.h"
+#include "platform/storage/preferences.h"
+#include "platform/strings.h"
+#include "services/device_specifics.h"
+#include "services/wex_helper.h"
+
+namespace wex {
+namespace {
+
+using platform::BoolText;
+using platform::FormatFloat;
+
+template <class... Fields>
+std::function<void()> Remember(Fields&... fields) {
+  return [&fields..., ... values = fields] { ((fields = values), ...); };
+}
+
+std::string Bit(bool value) { return value ? "1" : "0"; }
+
+/// The name at that number, or the number itself when there is none.
+template <class Enumeration>
+std::string NameIn(const std::vector<std::string>& names, Enumeration value) {
+  const int number = static_cast<int>(value);
+  return number >= 0 && number < std::ssize(names) ? names[number] : std::to_string(number);
+}
+
+std::string CharacterName() {
+  return NameIn({"UNKNOWN", "TOBIN", "TILDA", "MILO"}, UserSettings::playAsTobin);
+}
+
+}  // namespace
+
+std::function<void()> UserSettings::RememberFields() {
+  return Remember(
+      musicLevel, soundFXLevel, musicOn, soundFXOn, vibrationOn, hudOnTheLeft, playerControlType,
+      playAsTobin, gamerChosenLanguage, sendAnonymousMachineData, sendAnonymousUsageData,
+      anonymousMachineDataSent, gamerTag, gamerTagSource, gamerAvatarName, gamerAvatarSource,
+      gamerFrameType, facebookFriends, friendsList, highestScore, playersCurrentXP,
+      playersCurrentXPLevel, playersNextXPLevel, gamerMaxAvailableLevel, gamerMaxShownLevel,
+      gamerMaxPlayedLevel, gamerBoughtAvatars, gamerBoughtAvatarsList, playerStats, gamerCoins,
+      gamerSecretNeighbourSaved, gamerNoAdverts, gamerPlayInHalloweenCostume,
+      gamerPlayWithHalloweenMap, gamerSkin, firstTimePlayed, gamerBeenToShop, gamerHowToPlayVisited,
+      gamerHowToPlayMPVisited, gamerSurveyDialogDisplayed, gamerFirstTime, totalTimePlayed,
+      levelsPlayed, gamerLevelsPlayed, gamerZombiesKilled, gamerBonusesUsed, gamerBuildingsSaved,
+      gamerRoundThirtyReached, gamerSinglePlayerZombiesKilled, gamerSinglePlayerBonusesUsed,
+      gamerSinglePlayerBuildingsLost, gamerSinglePlayerGamesPlayed, gamerSinglePlayerGamesWon,
+      gamerSinglePlayerGamesLost, gamerSinglePlayerCoinsRecovered,
+      gamerSinglePlayerLongestGamePlayed, gamerSinglePlayerTotalTimePlayed,
+      gamerSinglePlayerGameTime, gamerMultiPlayerZombiesKilled, gamerMultiPlayerBonusesUsed,
+      gamerMultiPlayerBuildingsLost, gamerMultiPlayerGamesPlayed, gamerMultiPlayerGamesWon,
+      gamerMultiPlayerGamesLost, gamerMultiPlayerCoinsRecovered, gamerMultiPlayerLongestGamePlayed,
+      gamerMultiPlayerTotalTimePlayed, gamerMultiPlayerGameTime);
+}
+
+const std::function<void()> UserSettings::restoreDefaults = RememberFields();
+
+void UserSettings::OnCreated() {
+  if (Instance && Instance.Get() != this) {
+    platform::Destroy(Object());
+    return;
+  }
+  Instance = this;
+  platform::KeepAcrossScenes(Object());
+  restoreDefaults();
+  GetSavedSettings();
+}
+
+void UserSettings::FrameStep() {
+  if (DeviceSpecifics::isMobile) return;
+  if (platform::KeyWentDown(platform::Key::M)) TurnMusicOnOff(!musicOn, true);
+  if (platform::KeyWentDown(platform::Key::S)) TurnSoundFXOnOff(!soundFXOn, true);
+}
+
+bool UserSettings::SaveTogether(const std::function<void()>& change) {
+  const auto restore = RememberFields();
+  platform::prefs::Transaction transaction;
+  change();
+  if (transaction.Commit()) return true;
+  restore();
+  return false;
+}
+
+void UserSettings::TurnMusicOnOff(bool on, bool save) {
+  const auto source = Object().Get<platform::AudioSource>();
+  if (!source) return;
+  musicOn = on;
+  if (on) {
+    source->Play();
+  } else {
+    source->Stop();
+  }
+  if (save) SaveUserPreferences();
+}
+
+void UserSettings::TurnSoundFXOnOff(bool on, bool save) {
+  soundFXOn = on;
+  if (save) SaveUserPreferences();
+}
+
+void UserSettings::TurnVibrationOnOff(bool vibrate, bool save) {
+  vibrationOn = vibrate;
+  if (save) SaveUserPreferences();
+}
+
+void UserSettings::SetSoundLevel(float level, bool save) {
+  soundFXLevel = level;
+  if (save) SaveUserPreferences();
+}
+
+void UserSettings::SetMusicLevel(float level, bool save) {
+  musicLevel = level;
+  if (save) SaveUserPreferences();
+}
+
+void UserSettings::ShowHUDOnLeft(bool on, bool save) {
+  hudOnTheLeft = on ? 1 : 0;
+  if (save) SaveUserPreferences();
+}
+
+void UserSettings::SetPlayerControlType(PlayerControlType type, bool save) {
+  playerControlType = type;
+  if (save) SaveUserPreferences();
+}
+
+std::string UserSettings::getTextVersionOfUserSettings() {
+  return "mon:" + BoolText(musicOn) + ", son:" + BoolText(soundFXOn) +
+         ", ml:" + FormatFloat(musicLevel) + ",sfl:" + FormatFloat(soundFXLevel) +
+         ",v:" + Bit(vibrationOn) + ",hs:" + std::to_string(highestScore) +
+         ",ttp:" + std::to_string(totalTimePlayed) + ",samd:" + Bit(sendAnonymousMachineData) +
+         ",saud:" + Bit(sendAnonymousUsageData) + ",amds:" + Bit(anonymousMachineDataSent) +
+         ", hol: " + std::to_string(hudOnTheLeft) + ", pct: " + NameOf(playerControlType) +
+         ", pas: " + CharacterName() + ", pxp: " + std::to_string(playersCurrentXP);
+}
+
+void UserSettings::PrintUserSettings() {
+  const auto print = [](const std::string& field, const std::string& value) {
+    WexHelper::AddDebug("UserSettings::PrintUserSettings, " + field + ": " + value);
+  };
+  print("musicOn", BoolText(musicOn));
+  print("soundFXOn", BoolText(soundFXOn));
+  print("musicLevel", FormatFloat(musicLevel));
+  print("soundFXLevel", FormatFloat(soundFXLevel));
+  print("vibrationOn", BoolText(vibrationOn));
+  print("highestScore", std::to_string(highestScore));
+  print("totalTimePlayed", std::to_string(totalTimePlayed));
+  print("sendAnonymousMachineData", BoolText(sendAnonymousMachineData));
+  print("sendAnonymousUsageData", BoolText(sendAnonymousUsageData));
+  print("anonymousMachineDataSent", BoolText(anonymousMachineDataSent));
+  print("hudOnTheLeft", std::to_string(hudOnTheLeft));
+  print("playerControlType", NameOf(playerControlType));
+  print("playAsTobin", CharacterName());
+  print("playersCurrentXP", std::to_string(playersCurrentXP));
+}
+
+bool UserSettings::FinalAnalytics() {
+  ++levelsPlayed;
+  return true;
+}
+
+std::string NameOf(UserSettings::SOURCE source) {
+  return NameIn({"DEFAULT", "BRAMBLEWICK", "FACEBOOK", "TWITTER", "OWN"}, source);
+}
+
+std::string NameOf(UserSettings::PlayerControlType type) {
+  return NameIn({"JOYSTICK_TO_THE_LEFT", "JOYSTICK_TO_THE_RIGHT", "TILT", "UNKNOWN"}, type);
+}
+
+}  // namespace wex
