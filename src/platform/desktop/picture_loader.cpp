@@ -46,7 +46,7 @@ PictureLoader::Loaded PictureLoader::Take(const PicturePtr& picture) {
   std::erase(forMainThread, picture);
   changed.notify_all();
   lock.unlock();
-  return {picture, picture->MakeLevels()};
+  return {picture, picture->MakeLevels(detail)};
 }
 
 std::optional<PictureLoader::Loaded> PictureLoader::TakeAny() {
@@ -60,7 +60,7 @@ std::optional<PictureLoader::Loaded> PictureLoader::TakeAny() {
   return Take(PicturePtr(forMainThread.front()));
 }
 
-void PictureLoader::Cancel() {
+void PictureLoader::Reset(Detail newDetail) {
   std::unique_lock lock(mutex);
   forMainThread.clear();
   waiting.clear();
@@ -68,6 +68,7 @@ void PictureLoader::Cancel() {
     changed.wait(lock, [&] { return begun.begin()->second.has_value(); });
     Finish(begun.begin());
   }
+  detail = newDetail;
 }
 
 PictureLoader::Loaded PictureLoader::Finish(Begun::iterator job) {
@@ -89,7 +90,7 @@ void PictureLoader::Work(const std::stop_token& stop) {
     waiting.pop_front();
     begunTexels += TexelsOf(job->first);
     lock.unlock();
-    Levels levels = job->first->MakeLevels();
+    Levels levels = job->first->MakeLevels(detail);
     lock.lock();
     job->second = std::move(levels);
     changed.notify_all();

@@ -30,8 +30,8 @@ class PictureLoader {
   Loaded Take(const PicturePtr& picture);
   /// Any requested picture that needs no waiting for a worker.
   std::optional<Loaded> TakeAny();
-  /// Forgets every request.
-  void Cancel();
+  /// Forgets every request. Those to come are made in this detail.
+  void Reset(Detail newDetail);
 
  private:
   using Begun = std::map<PicturePtr, std::optional<Levels>>;
@@ -47,6 +47,7 @@ class PictureLoader {
   std::deque<PicturePtr> waiting;
   Begun begun;  ///< with their texels, once those are made
   int begunTexels = 0;
+  Detail detail = Detail::Full;       ///< changes only while no picture is begun
   std::vector<std::jthread> workers;  ///< last, so that they end first
 };
 

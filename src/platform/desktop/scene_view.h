@@ -23,8 +23,9 @@ class SceneView : public Tracked {
   Window& window;
   WindowPainter painter;
   DrawList list;
-  /// The frame in which a scene came that has not been drawn yet.
-  std::optional<std::int64_t> newSceneFrame;
+  std::int64_t sceneFrame = 0;  ///< in which the present scene came
+  /// What the scene's pictures were made ready in; none when it has not been drawn yet.
+  std::optional<Detail> detail;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -13,6 +14,7 @@ using namespace std::chrono_literals;
 
 constexpr int kAtlasSide = 2048;
 constexpr int kLongestSideInAtlas = 320;
+constexpr std::size_t kBudgetBytes = 150 << 20;
 constexpr auto kCatchUpTime = 4ms;
 
 /// Room in an atlas is not given back before the next scene, so what the game makes and drops at
@@ -31,15 +33,15 @@ SdlTexture MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int wid
   return texture;
 }
 
-void TextureStore::Expect(const std::vector<PicturePtr>& pictures) {
-  loader.Cancel();
-  // The atlases are filled anew: that is quick, and leaves no holes.
+void TextureStore::Expect(const std::vector<PicturePtr>& pictures, Detail newDetail) {
+  loader.Reset(newDetail);
+  const bool detailChanged = std::exchange(detail, newDetail) != newDetail;
   const std::unordered_set<PicturePtr> wanted(pictures.begin(), pictures.end());
-  std::erase_if(residents, [&](const auto& each) {
-    const PicturePtr& picture = each.second.picture;
-    return BelongsInAtlas(*picture) || !wanted.contains(picture);
+  // The atlases are filled anew: that is quick, and leaves no holes.
+  Release([&](const Resident& each) {
+    return BelongsInAtlas(*each.picture) || !wanted.contains(each.picture) ||
+           (detailChanged && each.picture->Large());
   });
-  std::erase_if(madeAtRunTime, [&](const Picture* each) { return !residents.contains(each); });
   atlases.clear();
   for (const PicturePtr& picture : pictures) {
     if (!residents.contains(picture.get())) loader.Request(picture);
@@ -47,44 +49,70 @@ void TextureStore::Expect(const std::vector<PicturePtr>& pictures) {
 }
 
 void TextureStore::CatchUp() {
-  std::erase_if(madeAtRunTime, [&](const Picture* each) {
-    return At(*each).picture.use_count() == 1 && residents.erase(each) > 0;
-  });
+  Release([](const Resident& each) { return each.picture.use_count() == 1; });
   const auto deadline = std::chrono::steady_clock::now() + kCatchUpTime;
   while (const auto loaded = loader.TakeAny()) {
-    Upload(*loaded);
+    if (BelongsInAtlas(*loaded->picture) || !OverBudget()) Upload(*loaded);
     if (std::chrono::steady_clock::now() >= deadline) break;
   }
 }
 
 void TextureStore::Provide(const DrawList& list) {
+  ++listsProvided;
   std::vector<PicturePtr> missing;
   for (const Quad& quad : list.Quads()) {
-    if (quad.picture && !residents.contains(quad.picture)) {
+    if (const auto found = residents.find(quad.picture); found != residents.end()) {
+      found->second.lastShown = listsProvided;
+    } else if (quad.picture) {
       missing.push_back(quad.picture->shared_from_this());
     }
   }
   // The workers take them from the last on, while this thread begins with the first.
   for (const PicturePtr& picture : missing) loader.Hurry(picture);
   for (const PicturePtr& picture : missing) {
-    if (!residents.contains(picture.get())) Upload(loader.Take(picture));
+    if (residents.contains(picture.get())) continue;
+    Upload(loader.Take(picture));
+    residents.at(picture.get()).lastShown = listsProvided;
+    ReleaseBeyondBudget();
   }
+}
+
+bool TextureStore::OverBudget() const {
+  return (texelsAlone + atlases.size() * kAtlasSide * kAtlasSide) * sizeof(Texel) > kBudgetBytes;
+}
+
+void TextureStore::ReleaseBeyondBudget() {
+  while (OverBudget()) {
+    const Resident* stalest = nullptr;
+    for (const auto& [picture, each] : residents) {
+      const std::int64_t toBeat = stalest ? stalest->lastShown : listsProvided;
+      if (each.ownTexels > 0 && each.lastShown < toBeat) stalest = &each;
+    }
+    if (!stalest) return;
+    Release([&](const Resident& each) { return &each == stalest; });
+  }
+}
+
+void TextureStore::Release(const std::function<bool(const Resident&)>& unwanted) {
+  std::erase_if(residents, [&](const auto& each) {
+    if (!unwanted(each.second)) return false;
+    texelsAlone -= each.second.ownTexels;
+    return true;
+  });
 }
 
 void TextureStore::Upload(const PictureLoader::Loaded& loaded) {
   const auto& [picture, levels] = loaded;
   if (!levels.complaint.empty()) Log(levels.complaint);
   Resident resident{.picture = picture, .opaque = levels.opaque};
-  for (const Bitmap& bitmap : levels.bitmaps) {
-    Region region;
-    if (!bitmap.texels.empty()) {
-      region = BelongsInAtlas(*picture) ? PutInAtlas(bitmap) : PutAlone(bitmap, resident);
-    }
-    region.texel = region.texel / static_cast<float>(1 << resident.levels.size());
-    resident.levels.push_back(region);
+  for (const auto& [bitmap, scale] : levels.all) {
+    Region& region = resident.levels.emplace_back();
+    if (bitmap.texels.empty()) continue;
+    region = BelongsInAtlas(*picture) ? PutInAtlas(bitmap) : PutAlone(bitmap, resident);
+    region.texel = region.texel * scale;
   }
+  texelsAlone += resident.ownTexels;
   residents.emplace(picture.get(), std::move(resident));
-  if (picture->kind == Picture::Kind::Other) madeAtRunTime.push_back(picture.get());
 }
 
 TextureStore::Region TextureStore::PutInAtlas(const Bitmap& bitmap) {
@@ -107,6 +135,7 @@ TextureStore::Region TextureStore::PutInAtlas(const Bitmap& bitmap) {
 TextureStore::Region TextureStore::PutAlone(const Bitmap& bitmap, Resident& owner) {
   owner.ownTextures.push_back(
       MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+  owner.ownTexels += bitmap.texels.size();
   SDL_Texture* texture = owner.ownTextures.back().get();
   SDL_UpdateTexture(texture, nullptr, bitmap.texels.data(), PitchOf(bitmap));
   return {

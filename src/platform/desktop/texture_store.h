@@ -16,6 +16,7 @@ using SdlTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
 SdlTexture MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height);
 
 /// Keeps pictures in the renderer's textures: small ones together in atlases, others alone.
+/// When a scene has more than its budget of memory, those alone that were shown longest ago go.
 class TextureStore {
  public:
   /// Where one level of a picture lies.
@@ -30,12 +31,14 @@ class TextureStore {
     std::vector<Region> levels;
     std::vector<SdlTexture> ownTextures;  ///< none for one in the atlases
     bool opaque = false;
+    std::size_t ownTexels = 0;
+    std::int64_t lastShown = 0;
   };
 
   explicit TextureStore(SDL_Renderer* renderer) : renderer(renderer) {}
 
   /// Releases all other pictures, and begins to load these in this order.
-  void Expect(const std::vector<PicturePtr>& pictures);
+  void Expect(const std::vector<PicturePtr>& pictures, Detail newDetail);
   /// Takes in what has been loaded meanwhile, for a small part of a frame's time.
   void CatchUp();
   /// Loads what the list shows and is not here yet, however long that takes.
@@ -50,13 +53,18 @@ class TextureStore {
   };
 
   void Upload(const PictureLoader::Loaded& loaded);
+  void Release(const std::function<bool(const Resident&)>& unwanted);
+  void ReleaseBeyondBudget();
+  bool OverBudget() const;
   Region PutInAtlas(const Bitmap& bitmap);
   Region PutAlone(const Bitmap& bitmap, Resident& owner);
 
   SDL_Renderer* renderer;
   std::vector<Atlas> atlases;
   std::unordered_map<const Picture*, Resident> residents;
-  std::vector<const Picture*> madeAtRunTime;
+  std::size_t texelsAlone = 0;
+  std::int64_t listsProvided = 0;
+  Detail detail = Detail::Full;
   PictureLoader loader;
 };
 

@@ -19,8 +19,8 @@ WindowPainter::WindowPainter(SDL_Renderer* renderer)
   if (SDL_SetRenderDrawBlendMode(renderer, premultiplied) != 0) software.emplace();
 }
 
-void WindowPainter::Expect(const std::vector<PicturePtr>& pictures) {
-  if (!software) store.Expect(pictures);
+void WindowPainter::Expect(const std::vector<PicturePtr>& pictures, Detail detail) {
+  if (!software) store.Expect(pictures, detail);
 }
 
 void WindowPainter::Paint(const DrawList& list, const SDL_Rect& viewport) {

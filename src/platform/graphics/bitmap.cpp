@@ -8,7 +8,6 @@ namespace {
 Texel Channel(float value) { return static_cast<Texel>(Clamp01(value) * 255 + 0.5f); }
 
 Texel Average(Texel a, Texel b, Texel c, Texel d) {
-  constexpr Texel kEveryOther = 0x00ff00ff;
   constexpr Texel kRounding = 0x00020002;
   const auto pair = [&](int shift) {
     const Texel sum = (a >> shift & kEveryOther) + (b >> shift & kEveryOther) +
@@ -55,6 +54,26 @@ Bitmap Bitmap::Halved() const {
     }
   }
   return half;
+}
+
+Bitmap Bitmap::TwoThirds() const {
+  // Each new texel covers one old one and half of a neighbour.
+  constexpr unsigned kThird = 85;
+  const auto whole = [](int index, int limit) {
+    return std::min(index / 2 * 3 + index % 2 * 2, limit - 1);
+  };
+  const auto half = [](int index, int limit) { return std::min(index / 2 * 3 + 1, limit - 1); };
+  Bitmap smaller((2 * width + 2) / 3, (2 * height + 2) / 3);
+  for (int y = 0; y < smaller.height; ++y) {
+    const Texel* near = Row(whole(y, height));
+    const Texel* far = Row(half(y, height));
+    for (int x = 0; x < smaller.width; ++x) {
+      const int a = whole(x, width);
+      const int b = half(x, width);
+      smaller.Row(y)[x] = Mix(Mix(near[a], near[b], kThird), Mix(far[a], far[b], kThird), kThird);
+    }
+  }
+  return smaller;
 }
 
 Bitmap Bitmap::Padded() const {

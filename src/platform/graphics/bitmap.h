@@ -12,6 +12,8 @@ namespace platform {
 
 /// 0xAARRGGBB.
 using Texel = std::uint32_t;
+/// Two channels, far enough apart to be worked on at once.
+inline constexpr Texel kEveryOther = 0x00ff00ff;
 
 Texel ToTexel(Color color);
 Color ToColor(Texel texel);
@@ -21,9 +23,15 @@ Texel ToPremultiplied(Color color);
 
 /// Every channel times `share` / 256.
 constexpr Texel Scaled(Texel texel, unsigned share) {
-  constexpr Texel kEveryOther = 0x00ff00ff;
   return ((texel & kEveryOther) * share >> 8 & kEveryOther) |
          ((texel >> 8 & kEveryOther) * share & ~kEveryOther);
+}
+
+/// From `a` at a `share` of 0 to `b` at 256.
+constexpr Texel Mix(Texel a, Texel b, unsigned share) {
+  const Texel low = (a & kEveryOther) * (256 - share) + (b & kEveryOther) * share;
+  const Texel high = (a >> 8 & kEveryOther) * (256 - share) + (b >> 8 & kEveryOther) * share;
+  return (low >> 8 & kEveryOther) | (high & ~kEveryOther);
 }
 
 /// Texels in memory, the top row first.
@@ -43,6 +51,8 @@ struct Bitmap {
   bool Opaque() const;
   /// Half as wide and high, rounded up.
   Bitmap Halved() const;
+  /// Likewise, two thirds.
+  Bitmap TwoThirds() const;
   /// With its edges repeated once all round, so that its neighbours in an atlas do not show.
   Bitmap Padded() const;
 };

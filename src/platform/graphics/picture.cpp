@@ -46,15 +46,18 @@ Bitmap Picture::MakeBitmap() const {
   return bitmap;
 }
 
-Levels Picture::MakeLevels() const {
+Levels Picture::MakeLevels(Detail detail) const {
   Levels levels;
-  Bitmap& full = levels.bitmaps.emplace_back(Cook(levels.complaint));
+  Bitmap full = Cook(levels.complaint);
   levels.opaque = full.Opaque();
   if (!levels.opaque) full.Premultiply();
+  std::vector<Level>& all = levels.all;
+  all.push_back({std::move(full)});
   for (int level = 1; level < LevelCount(); ++level) {
-    levels.bitmaps.push_back(levels.bitmaps.back().Halved());
-    if (!HasLevel(level - 1)) levels.bitmaps[level - 1] = {};
+    all.push_back({all.back().bitmap.Halved(), all.back().scale / 2});
+    if (!HasLevel(level - 1)) all[level - 1] = {};
   }
+  if (Large() && detail == Detail::TwoThirds) all[0] = {all[0].bitmap.TwoThirds(), 2.0f / 3};
   return levels;
 }
 

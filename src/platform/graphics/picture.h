@@ -19,9 +19,18 @@ struct Border {
   bool operator==(const Border&) const = default;
 };
 
-/// A picture's texels as they are drawn: premultiplied, and each level half the size of the last.
+/// How much of a large picture is kept. A small window has no use for all of it.
+enum class Detail { Full, TwoThirds };
+
+/// A picture's texels at one size, premultiplied.
+struct Level {
+  Bitmap bitmap;
+  float scale = 1;
+};
+
 struct Levels {
-  std::vector<Bitmap> bitmaps;  ///< those that the picture does without are empty
+  /// Each about half the size of the last. Those that the picture does without are empty.
+  std::vector<Level> all;
   bool opaque = false;
   std::string complaint;  ///< for the log, if the picture could not be read
 };
@@ -60,7 +69,7 @@ class Picture : public std::enable_shared_from_this<Picture> {
 
   /// Transparent, and a log line, when the recipe fails.
   Bitmap MakeBitmap() const;
-  Levels MakeLevels() const;
+  Levels MakeLevels(Detail detail) const;
 
  private:
   int LevelCount() const;

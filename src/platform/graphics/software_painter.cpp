@@ -12,14 +12,6 @@ namespace {
 constexpr Vec2 kSamplePoint{0.503f, 0.503f};
 constexpr Texel kWhite = 0xffffffff;
 
-/// From `a` at a `share` of 0 to `b` at 256.
-Texel Mix(Texel a, Texel b, unsigned share) {
-  constexpr Texel kEveryOther = 0x00ff00ff;
-  const Texel low = (a & kEveryOther) * (256 - share) + (b & kEveryOther) * share;
-  const Texel high = (a >> 8 & kEveryOther) * (256 - share) + (b >> 8 & kEveryOther) * share;
-  return (low >> 8 & kEveryOther) | (high & ~kEveryOther);
-}
-
 Texel Sample(const Bitmap& bitmap, float x, float y) {
   // In 256ths of a texel, from the middle of the first.
   const int fineX = std::clamp(static_cast<int>(x * 256) - 128, 0, (bitmap.width - 1) * 256);
@@ -53,7 +45,7 @@ int Within(float coordinate, int limit) {
   return static_cast<int>(std::clamp(coordinate, 0.0f, static_cast<float>(limit)));
 }
 
-void PaintQuad(const Quad& quad, const Bitmap* bitmap, Bitmap& output) {
+void PaintQuad(const Quad& quad, const Level* level, Bitmap& output) {
   const Affine fromUnit{quad.corners[1] - quad.corners[0], quad.corners[2] - quad.corners[0],
                         quad.corners[0]};
   const Affine turn{fromUnit.xAxis, fromUnit.yAxis};
@@ -64,7 +56,7 @@ void PaintQuad(const Quad& quad, const Bitmap* bitmap, Bitmap& output) {
   const int left = Within(bounds.x, output.width);
   const int right = Within(bounds.Max().x + 1, output.width);
   const int bottom = Within(bounds.Max().y + 1, output.height);
-  const float levelScale = 1 / static_cast<float>(1 << quad.level);
+  const float levelScale = level ? level->scale : 0;
   const Vec2 from = quad.source.Min() * levelScale;
   const Vec2 extent = quad.source.Size() * levelScale;
   for (int y = Within(bounds.y, output.height); y < bottom; ++y) {
@@ -76,8 +68,8 @@ void PaintQuad(const Quad& quad, const Bitmap* bitmap, Bitmap& output) {
       const float v = start.y + step.y * static_cast<float>(x - left);
       if (!(u >= 0 && u < 1 && v >= 0 && v < 1)) continue;
       Texel texel = quad.color;
-      if (bitmap) {
-        texel = Sample(*bitmap, from.x + extent.x * u, from.y + extent.y * v);
+      if (level) {
+        texel = Sample(level->bitmap, from.x + extent.x * u, from.y + extent.y * v);
         if (texel == 0) continue;
         if (quad.color != kWhite) texel = Tinted(texel, quad.color);
       }
@@ -101,10 +93,10 @@ Bitmap SoftwarePainter::Paint(const DrawList& list) {
     const auto [entry, isNew] = prepared.try_emplace(picture);
     Levels& levels = entry->second;
     if (isNew) {
-      levels = picture->MakeLevels();
+      levels = picture->MakeLevels(Detail::Full);
       if (!levels.complaint.empty()) Log(levels.complaint);
     }
-    PaintQuad(quad, &levels.bitmaps[quad.level], output);
+    PaintQuad(quad, &levels.all[quad.level], output);
   }
   return output;
 }
