@@ -21,7 +21,6 @@ using platform::LoadTexture;
 
 constexpr float kHalfViewHeight = 15;
 /// Free ground on every level.
-constexpr Vec3 kPlayerStart{0, -4};
 
 GameLogic& CreateSession(HUD& hud) {
   auto& session = CreateObject("GameEngine").SetTag("GameEngine").SetActive(false).Add<GameLogic>();

@@ -28,6 +28,7 @@ SceneObject& CreateTreeAudio() {
 }  // namespace
 
 InitialiseGame& AddVillage(SceneObject& camera) {
+  platform::ExpectSprites("Sprites/Effects");
   auto& builder = camera.Add<InitialiseGame>();
   for (const char* name : kBackgrounds) {
     builder.backgroundSprites.push_back(
