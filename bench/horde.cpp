@@ -1,0 +1,116 @@
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/clock.h"
+#include "platform/physics/physics.h"
+#include "playfield/global_flock.h"
+#include "playfield/property.h"
+#include "playfield/zombie.h"
+#include "report.h"
+#include "support/play.h"
+
+namespace wex::bench {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::Collider;
+using platform::FindAllOfType;
+
+/// The zombies and buildings as they are now, in Box2D alone. Zombies touch and do not push.
+class BareWorld : private b2ContactListener {
+ public:
+  BareWorld() {
+    world.SetAllowSleeping(false);
+    world.SetContinuousPhysics(false);
+    world.SetContactListener(this);
+    for (const auto& building : FindAllOfType<Property>())
+      AddBox(building->Object(), b2_staticBody);
+    for (const auto& zombie : FindAllOfType<Zombie>()) {
+      const Vec2 velocity = zombie->Object().Get<platform::Body>()->Velocity();
+      AddBox(zombie->Object(), b2_dynamicBody)->SetLinearVelocity({velocity.x, velocity.y});
+    }
+    // The first step finds every contact anew.
+    Step();
+  }
+
+  void Step() { world.Step(platform::kPhysicsStepTime, 8, 3); }
+
+ private:
+  b2Body* AddBox(const SceneObject& object, b2BodyType type) {
+    const Rect bounds = object.Get<Collider>()->Bounds();
+    b2BodyDef definition;
+    definition.type = type;
+    definition.fixedRotation = true;
+    definition.position = {bounds.Centre().x, bounds.Centre().y};
+    b2PolygonShape box;
+    box.SetAsBox(bounds.width / 2, bounds.height / 2);
+    b2Body* body = world.CreateBody(&definition);
+    body->CreateFixture(&box, 1)->SetFriction(0);
+    return body;
+  }
+
+  void PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) override {
+    contact->SetEnabled(contact->GetFixtureA()->GetBody()->GetType() !=
+                        contact->GetFixtureB()->GetBody()->GetType());
+  }
+
+  b2World world{{0, 0}};
+};
+
+/// Milliseconds.
+struct Costs {
+  double frame = 0;
+  double bareStep = 0;
+};
+
+/// The first level under a horde that can neither win nor die.
+class Siege : public testing::Play {
+ public:
+  // The fight changes as it goes on, so both are timed in turns, over the same stretch of it.
+  Costs Measure(int zombies) {
+    constexpr int kTurns = 21;
+    StartEmptyLevel(0);
+    Hero().SetEnabled(false);
+    Hero().Object().SetPosition({100, 100});
+    for (const auto& building : FindAllOfType<Property>()) {
+      building->health = building->maxHealth = building->startHealth = 1'000'000;
+    }
+    GlobalFlock::Instance->CreateNormalZombies(zombies, false);
+    RunFor(3s);
+
+    std::vector<double> frames;
+    std::vector<double> steps;
+    for (int turn = 0; turn < kTurns; ++turn) {
+      BareWorld bare;
+      steps.push_back(MillisecondsEach(25, [&] { bare.Step(); }));
+      frames.push_back(MillisecondsEach(30, [&] { RunFrames(); }));
+    }
+    std::ranges::sort(frames);
+    std::ranges::sort(steps);
+    return {frames[kTurns / 2], steps[kTurns / 2]};
+  }
+
+ private:
+  void TestBody() override {}
+
+  static double MillisecondsEach(int count, const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i) work();
+    return (std::chrono::steady_clock::now() - start) / 1.0ms / count;
+  }
+};
+
+void MeasureHorde() {
+  const Costs few = Siege().Measure(50);
+  const Costs many = Siege().Measure(250);
+  const std::string what = "A frame with 250 zombies, not drawn";
+  Report({what, many.frame, "a bare Box2D step of the same bodies", many.bareStep, "ms", 10});
+  Report({what, many.frame, "the frame with 50", few.frame, "ms", 6});
+}
+
+const bool added = Add("horde", MeasureHorde);
+
+}  // namespace
+}  // namespace wex::bench
