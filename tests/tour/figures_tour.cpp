@@ -1,11 +1,12 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/controller.h"
 #include "platform/graphics/camera.h"
+#include "playfield/global_flock.h"
 #include "playfield/player.h"
 #include "playfield/zombie_ghost.h"
 #include "scenes/figures/figures.h"
 #include "scenes/game.h"
-#include "support/engine_test.h"
+#include "support/play.h"
 
 namespace wex::testing {
 namespace {
@@ -116,6 +117,16 @@ TEST_F(FiguresTour, Large) {
   });
   RunFrames(10);
   Capture("figures_large");
+}
+
+TEST_F(Play, TourOfAKidnapping) {
+  StartRound(0, 8, Character::TILDA);
+  RunFor(7s);
+  GlobalFlock::Instance->CreateZombieGhost();
+  RunUntil([] { return Hero().PlayerStatus() == Player::PlayerStatuses::CAUGHT; });
+  Tap(ZombiesOnScreen().back());
+  RunFrames(4);
+  Capture("figures_kidnapping");
 }
 
 }  // namespace

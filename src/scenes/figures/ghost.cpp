@@ -27,7 +27,7 @@ Stance Floating(View view, float t) {
            .shadow = Vec2{1, 1} * (0.95f - 0.08f * Swing(t))};
   s.armLeft = {"Arm", middle + Vec2{25, 2}, 112 + flap};
   if (view == View::Side || view == View::FrontSide) {
-    s.armRight = {"Arm", middle + Vec2{-9, -7}, 62 - flap};
+    s.armRight = {"Arm", middle + Vec2{-14, -2}, 30 - flap};
   } else {
     // It has no legs, and the other arm too belongs behind the sheet.
     s.legRight = {"Arm", middle + Vec2{-24, 2}, -112 + flap, kFlipped};

@@ -19,8 +19,8 @@ struct Build {
   /// How much of a stride shows as swing; the rest shows as lifting the feet.
   float sideways;
 };
-constexpr std::array kBuilds{Build{14.5f, -14.5f, 7, 0}, Build{12, -12, 5, 0.75f},
-                             Build{7, -3, 2, 1}, Build{12, -12, 5, 0.7f},
+constexpr std::array kBuilds{Build{14.5f, -14.5f, 7, 0}, Build{12, -12, 3.5f, 0.8f},
+                             Build{7, -3, 2, 1}, Build{12, -12, 3.5f, 0.8f},
                              Build{14.5f, -14.5f, 7, 0}};
 
 Stance Standing(View view) {
@@ -96,9 +96,9 @@ Stance Moping(float t) {
   s.head.picture = "HeadWoe";
   s.head.at.y -= 3.5f - 0.8f * sigh;
   s.head.angle = 8 - 3 * Swing(t - 0.1f);
-  s.armLeft = {"Arm", s.armLeft.at - Vec2{0, 2}, 9 + 2 * sigh};
+  s.armLeft = {"Arm", s.armLeft.at + Vec2{2, -2}, 17 + 2 * sigh};
   s.armRight.at.y -= 2;
-  s.armRight.angle = -6 - 2 * sigh;
+  s.armRight.angle = -13 - 2 * sigh;
   s.legLeft.angle = -3;
   s.legRight.angle = 3;
   return s.Lean(2).Bob({0, -2 + 1.2f * sigh});

@@ -30,8 +30,8 @@ struct Build {
   /// How much of a stride shows as swing; the rest shows as lifting the feet.
   float sideways;
 };
-constexpr std::array kBuilds{Build{12, -12, 6.5f, 0, 0, 0}, Build{9, -8, 5, 80, 66, 0.7f},
-                             Build{5, -1, 2, 96, 80, 1}, Build{6, 9, 5, 118, 96, 0.7f},
+constexpr std::array kBuilds{Build{12, -12, 6.5f, 0, 0, 0}, Build{10, -6, 4.5f, 88, 78, 0.7f},
+                             Build{9, 1, 2, 102, 86, 1}, Build{6, 9, 5, 118, 96, 0.7f},
                              Build{11, -11, 6.5f, 116, -116, 0}};
 
 Stance Standing(View view) {
@@ -56,8 +56,8 @@ void Stride(Stance& s, View view, float t, float vigour) {
   const float raised = Swing(t + 0.25f * sideways);
   if (sideways > 0) {
     // The far leg drags.
-    s.legLeft.angle = -sideways * vigour * (6 + 22 * Swing(t));
-    s.legRight.angle = sideways * vigour * 30 * Swing(t);
+    s.legLeft.angle = -sideways * vigour * 22 * Swing(t);
+    s.legRight.angle = sideways * vigour * (28 * Swing(t) - 6);
   } else {
     s.legLeft.at.y += 4 * vigour * std::max(-raised, 0.0f);
   }
@@ -109,7 +109,7 @@ void Toss(Part& part, float seconds, float flight, float height, Vec2 rest, floa
   const float settled = 1 - powf(1 - Clamp01(flown / (1 + kBounceTime)), 2);
   part.at = {Lerp(part.at.x, rest.x, settled), Lerp(part.at.y, rest.y, flown)};
   part.at.y += height * (arc(flown) + kBounceHeight * arc((flown - 1) / kBounceTime));
-  part.angle = Lerp(0.0f, restAngle, settled);
+  part.angle = Lerp(part.angle, restAngle, settled);
 }
 
 /// It comes apart like a toy, and the pieces fade where they drop.
@@ -119,10 +119,10 @@ Stance Falling(float t) {
   const float seconds = t * kFallSeconds;
   Stance s = Standing(View::FrontSide);
   s.head.picture = "HeadOut";
-  Toss(s.head, seconds, 0.52f, 62, {13, 2}, -385);
+  Toss(s.head, seconds, 0.55f, 78, {13, 2}, -385);
   Toss(s.body, seconds, 0.24f, 8, {-7, 7}, 78);
-  Toss(s.armLeft, seconds, 0.44f, 40, {30, 9}, 440);
-  Toss(s.armRight, seconds, 0.4f, 34, {-24, -4}, -440);
+  Toss(s.armLeft, seconds, 0.44f, 40, {22, 12}, 440);
+  Toss(s.armRight, seconds, 0.4f, 34, {-20, 0}, -440);
   Toss(s.legLeft, seconds, 0.3f, 14, {16, -3}, 85);
   Toss(s.legRight, seconds, 0.34f, 20, {-26, 14}, -105);
   s.opacity = 1 - Clamp01((seconds - kFadeStart) / kFadeTime);
