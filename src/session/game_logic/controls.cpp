@@ -13,6 +13,7 @@ namespace wex {
 namespace {
 
 using platform::Camera;
+using platform::FormatVector;
 using platform::Widget;
 using ControlType = UserSettings::PlayerControlType;
 
@@ -28,11 +29,6 @@ void PlaceJoystick(Widget& stick) {
     stick.SetAnchor({1, 0});
     stick.SetAnchoredPosition(wide ? Vec2{-340, 67} : Vec2{-246.5f, 41.5f});
   }
-}
-
-std::string VectorText(Vec3 v) {
-  using platform::FormatFloat;
-  return "(" + FormatFloat(v.x) + ", " + FormatFloat(v.y) + ", " + FormatFloat(v.z) + ")";
 }
 
 std::string Line(const char* label, const std::string& value) {
@@ -105,11 +101,11 @@ std::string GameLogic::GetJoystickInformation() const {
   if (!stick) return "virtualJoystickContainer is null\r\n";
   const auto widget = stick->Get<Widget>();
   const auto canvas = stick->Get<platform::Canvas>();
-  std::string text = Line("Position", VectorText(stick->Position())) +
-                     Line("Local Position", VectorText(stick->LocalPosition()));
-  text += widget ? Line("Anchored Position", VectorText(widget->AnchoredPosition()))
+  std::string text = Line("Position", FormatVector(stick->Position())) +
+                     Line("Local Position", FormatVector(stick->LocalPosition()));
+  text += widget ? Line("Anchored Position", FormatVector(widget->AnchoredPosition()))
                  : "Unable to get the Joystick's anchored position\r\n";
-  text += Line("Local Scale", VectorText(stick->LocalScale()));
+  text += Line("Local Scale", FormatVector(stick->LocalScale()));
   if (!canvas) return text + "Unable to get the Joystick's sorting layer information\r\n";
   return text + Line("Sorting Layer ID", std::to_string(canvas->SortingDepth())) +
          Line("Sorting Layer Name", canvas->SortingLayer()) +

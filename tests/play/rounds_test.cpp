@@ -1,0 +1,235 @@
+#include "platform/graphics/camera.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/ui/widgets.h"
+#include "playfield/global_flock.h"
+#include "playfield/player.h"
+#include "playfield/property.h"
+#include "playfield/zombie.h"
+#include "playfield/zombie_ghost.h"
+#include "services/dont_destroy.h"
+#include "services/user_settings.h"
+#include "session/game_logic.h"
+#include "support/play.h"
+
+namespace wex::testing {
+namespace {
+
+using enum GameLogic::GameState;
+using platform::Find;
+
+class Rounds : public Play {
+ protected:
+  static GameLogic::GameState State() { return Session().GetGameState(); }
+  static int Round() { return Session().GetLevelManager()->GetCurrentRound(); }
+  static Vec2 OnScreen(Ref<SceneObject> zombie) {
+    return platform::Camera::Main()->WorldToScreen(zombie->Position().Xy() + Vec2{0, 0.5f});
+  }
+  static void KillHero() { Hero().AdjustHealth(-Hero().GetHealth()); }
+};
+
+TEST_F(Rounds, TheCountdownNamesTheRoundAndThenPlayBegins) {
+  StartLevel(0);
+  EXPECT_EQ(TextOf("WaveCountdownText"), "Round 1");
+  EXPECT_FALSE(Find("PauseDialog") || Find("AreYouSureDialog") || Find("MPDialog"));
+  RunFor(1s);
+  EXPECT_EQ(TextOf("WaveCountdownText"), "Survive!");
+  RunFor(0.9s);
+  EXPECT_EQ(State(), COUNTING);
+  RunFor(0.2s);
+  EXPECT_EQ(State(), PLAYING);
+  EXPECT_FALSE(Find("WaveUI"));
+}
+
+TEST_F(Rounds, ClearingTheMapStartsTheNextRound) {
+  StartLevel(0);
+  RunUntil([] { return !ZombiesOnScreen().empty(); });
+  EXPECT_EQ(TextOf("ZombiesLeftSinglePlayer"), "1");
+  PlayUntil([] { return State() == LEVEL_ENDED; }, 1s);
+  Press("PauseButton");
+  EXPECT_FALSE(Find("PauseDialog"));
+
+  RunFor(1.5s);
+  EXPECT_EQ(TextOf("WaveCountdownText"), "Round 2");
+  RunUntil([&] { return TextOf("ZombiesLeftSinglePlayer") == "2"; }, 3s);
+  Press("PauseButton");
+  EXPECT_EQ(State(), PAUSED);
+}
+
+TEST_F(Rounds, FinishingARoundOnTheFurthestMapOpensTheNext) {
+  StartEmptyLevel(0);
+  for (const auto& [available, played, after] : {std::tuple{3, 3, 4}, {2, 1, 2}, {5, 5, 5}}) {
+    UserSettings::gamerMaxAvailableLevel = available;
+    UserSettings::gamerMaxPlayedLevel = played;
+    Session().NextLevel();
+    EXPECT_EQ(UserSettings::gamerMaxAvailableLevel, after);
+  }
+}
+
+TEST_F(Rounds, TwoFingersKillTwoZombiesAndARestingFingerNone) {
+  StartEmptyLevel(0);
+  const auto first = PutZombie({-12, -4});
+  const auto second = PutZombie({12, -4});
+  platform::feed::FingerDown(0, OnScreen(first));
+  platform::feed::FingerDown(1, OnScreen(second));
+  PutZombie({0, 12});
+  RunFrames();
+  EXPECT_EQ(Session().GetGameInfo()->ZombiesKilled, 2);
+
+  platform::feed::FingerMoved(0, OnScreen(PutZombie({-12, 2})));
+  RunFrames(3);
+  EXPECT_EQ(Session().GetGameInfo()->ZombiesKilled, 2);
+}
+
+TEST_F(Rounds, APauseHoldsTheCountdown) {
+  StartLevel(0);
+  RunFor(1.2s);
+  Press("PauseButton");
+  EXPECT_FALSE(Find("WaveUI"));
+  RunFor(5s);
+  Press("PauseContinueButton");
+  RunFor(0.4s);
+  EXPECT_EQ(TextOf("WaveCountdownText"), "Survive!");
+  RunFor(0.5s);
+  EXPECT_EQ(State(), PLAYING);
+  EXPECT_TRUE(Hero().CanMove());
+}
+
+TEST_F(Rounds, APauseFreezesThePlayUntilItContinues) {
+  StartEmptyLevel(0);
+  const auto zombie = PutZombie({-20, -4});
+  RunFor(0.5s);
+  Press("PauseButton");
+  const Vec3 frozenAt = zombie->Position();
+  TapScreen(OnScreen(zombie));
+  Press("PauseQuitButton");
+  Press("AreYouSureCancelButton");
+  RunFor(2s);
+  EXPECT_EQ(zombie->Position(), frozenAt);
+  EXPECT_EQ(Session().GetGameInfo()->ZombiesKilled, 0);
+
+  Press("PauseContinueButton");
+  EXPECT_EQ(State(), PLAYING);
+  EXPECT_TRUE(platform::FindWithTag("Property"));
+  RunFor(1s);
+  EXPECT_NE(zombie->Position(), frozenAt);
+}
+
+TEST_F(Rounds, OneClearedDuringAPauseEndsWhenPlayContinues) {
+  StartEmptyLevel(0);
+  GlobalFlock::Instance->CreateZombieGhost();
+  RunFrames(2);
+  Press("PauseButton");
+  platform::FindOfType<ZombieGhost>()->KillZombieGhost(0);
+  RunFor(3s);
+  EXPECT_EQ(State(), PAUSED);
+
+  Press("PauseContinueButton");
+  EXPECT_EQ(State(), LEVEL_ENDED);
+  RunFor(1.1s);
+  EXPECT_EQ(Round(), 2);
+}
+
+TEST_F(Rounds, ALateHitNeitherEndsARoundTwiceNorRevivesALostGame) {
+  StartEmptyLevel(0);
+  const auto lateHit = [] { Session().ZombieDead("Gone", GameLogic::kNormalZombie, 50, false); };
+  for (int hits = 0; hits < 5; ++hits) {
+    lateHit();
+    RunFor(0.4s);
+  }
+  RunUntil([] { return State() == PLAYING; });
+  EXPECT_EQ(Round(), 2);
+
+  lateHit();
+  ASSERT_EQ(State(), LEVEL_ENDED);
+  Session().GameOver(Hero().Object(), LOST_PLAYER_DEAD);
+  lateHit();
+  Session().PauseButtonClicked();
+  RunFor(1.5s);
+  EXPECT_EQ(State(), LOST_PLAYER_DEAD);
+}
+
+TEST_F(Rounds, APlayerLeftWithoutHealthDoesNotSeeTheNextRound) {
+  StartEmptyLevel(0);
+  Tap(PutZombie({-12, -4}));
+  ASSERT_EQ(State(), LEVEL_ENDED);
+  Hero().SetHealth(0);
+  RunFor(1.1s);
+  EXPECT_EQ(State(), LOST_PLAYER_DEAD);
+}
+
+TEST_F(Rounds, ThePlayersDeathFadesToTheResultsAndStoresThePlayTime) {
+  StartEmptyLevel(0);
+  RunFor(10.8s);
+  KillHero();
+  EXPECT_EQ(State(), LOST_PLAYER_DEAD);
+  RunFor(0.5s);
+  EXPECT_FALSE(ReachablePoint(Find("PauseButton")));
+  EXPECT_FALSE(platform::FindWithTag("Property"));
+  RunUntilScene("Final Scene", 3s);
+  EXPECT_GT(DontDestroy::Instance->CurrentPlayersInfo->Church, 0);
+
+  Restart();
+  PrepareRun();
+  EXPECT_EQ(UserSettings::gamerSinglePlayerTotalTimePlayed, 12);
+  EXPECT_EQ(UserSettings::gamerSinglePlayerLongestGamePlayed, 12);
+}
+
+TEST_F(Rounds, TheLastBuildingsFallEndsTheGame) {
+  StartEmptyLevel(0);
+  const auto buildings = platform::FindAllOfType<Property>();
+  for (const auto& building : buildings) {
+    EXPECT_EQ(State(), PLAYING);
+    building->AdjustHealth(-building->GetHealth());
+  }
+  EXPECT_EQ(State(), LOST_ALL_PROPERTIES_DESTROYED);
+  EXPECT_EQ(UserSettings::gamerSinglePlayerBuildingsLost, std::ssize(buildings));
+  RunUntilScene("Final Scene", 3s);
+  EXPECT_EQ(DontDestroy::Instance->CurrentPlayersInfo->Health, 100);
+}
+
+TEST_F(Rounds, QuittingLeadsToTheMenuWithoutResults) {
+  StartRound(0, 5);
+  RunUntil([] { return !ZombiesOnScreen().empty(); });
+  Press("PauseButton");
+  Press("PauseQuitButton");
+  Press("AreYouSureQuitButton");
+  EXPECT_EQ(Hero().PlayerStatus(), Player::PlayerStatuses::WAVING);
+  EXPECT_TRUE(ZombiesOnScreen().empty());
+  RunUntilScene("MainMenu", 2s);
+  EXPECT_FALSE(DontDestroy::Instance->CurrentPlayersInfo);
+}
+
+TEST_F(Rounds, ASecondGameGoesLikeTheFirst) {
+  const auto playToRoundEight = [&] {
+    StartLevel(0);
+    const platform::Census atStart = platform::TakeCensus();
+    Session().howLongToBonus = 0;
+    PlayUntil([] { return Round() == 8; }, 180s, {.tapsPerSecond = 3});
+    const int kills = Session().GetGameInfo()->ZombiesKilled;
+    RunUntil([] { return ZombiesOnScreen().size() > 10; });
+    KillHero();
+    RunFor(1s);
+    return std::pair{atStart.objects, kills};
+  };
+  const auto first = playToRoundEight();
+  EXPECT_EQ(first.second, 1 + 2 + 3 + 5 + 8 + 13 + 21 + 2) << "with two ghosts";
+  EXPECT_EQ(playToRoundEight(), first);
+}
+
+class EveryLevel : public Rounds, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryLevel, CanBeDefendedAndIsLostWhenLeftAlone) {
+  StartLevel(GetParam());
+  const Vec3 start = Hero().Object().Position();
+  RunFor(2.2s);
+  EXPECT_EQ(Hero().Object().Position(), start) << "the player starts on free ground";
+  EXPECT_TRUE(DontDestroy::Instance->IsValidMapPosition(DontDestroy::Instance->GetMapXAndY(start.x, start.y), false));
+
+  PlayUntil([] { return Round() == 7; });
+  RunUntil([] { return GameLogic::IsLost(State()); }, 300s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, EveryLevel, ::testing::Range(0, 5));
+
+}  // namespace
+}  // namespace wex::testing
