@@ -24,7 +24,8 @@ class Hud : public Play {
   static HUD& TheHud() { return *Session().hudScript; }
   static float Needle() { return TheHud().hUDHealthGauge->LocalRotation(); }
   static Vec2 StickCorner() {
-    return platform::Camera::Main()->WorldToScreen(Find("VirtualJoystickContainer")->Position().Xy());
+    return platform::Camera::Main()->WorldToScreen(
+        Find("VirtualJoystickContainer")->Position().Xy());
   }
 
   static bool Ticked(std::string_view button) {
@@ -119,7 +120,7 @@ TEST_F(Hud, ThePauseDialogChangesAndStoresTheControls) {
   EXPECT_FALSE(Find("VirtualJoystickContainer")) << "not while the dialog is open";
   Press("PauseContinueButton");
   EXPECT_NEAR(Distance(StickCorner(), Vec2{1580, 67}), 0, 0.1);
-  WalkTo(Hero().Object().Position().Xy() + Vec2{2, 0});
+  WalkTo(Hero().Object().Position().Xy() + Vec2{0, -1.5f});
 
   Restart();
   PrepareRun();

@@ -98,7 +98,7 @@ TEST_F(Kills, TheEagleIsWithdrawnWhenOnlyTheWellStands) {
   for (const auto& building : platform::FindAllOfType<Property>()) {
     if (building->Object().Name() == "well(Clone)") continue;
     EXPECT_TRUE(Session().BonusAvailable(Bonus::TypeOfBonus::EAGLE));
-    building->AdjustHealth(-building->GetHealth());
+    while (building->GetHealth() > 0) building->AdjustHealth(-5);
   }
   EXPECT_FALSE(Session().BonusAvailable(Bonus::TypeOfBonus::EAGLE));
   EXPECT_EQ(Session().GetGameState(), PLAYING);
@@ -115,8 +115,15 @@ TEST_F(Kills, TheRecordAddsUpHousesAndBonusUses) {
     Session().AddBonusUsage(platform::CreateObject(item));
   }
   Session().AddCoins(12);
-  const GameInfo expected{.ZombiesLeft = 1, .Church = 8, .Home1 = 40 * houses, .Well = 7,
-                          .Heart = 2, .Health = 100, .Coins = 1, .TotalCoins = 12, .Level = 1,
+  const GameInfo expected{.ZombiesLeft = 1,
+                          .Church = 8,
+                          .Home1 = 40 * houses,
+                          .Well = 7,
+                          .Heart = 2,
+                          .Health = 100,
+                          .Coins = 1,
+                          .TotalCoins = 12,
+                          .Level = 1,
                           .State = static_cast<int>(PLAYING)};
   EXPECT_EQ(Session().thisPlayerGameInfo->ToString(), expected.ToString());
 

@@ -27,7 +27,9 @@ namespace feed = platform::feed;
 constexpr int kTappingFinger = 1;
 constexpr int kSteeringFinger = 2;
 
-Vec2 MiddleOf(const SceneObject& enemy) { return enemy.Get<platform::Collider>()->Bounds().Centre(); }
+Vec2 MiddleOf(const SceneObject& enemy) {
+  return enemy.Get<platform::Collider>()->Bounds().Centre();
+}
 
 bool CanBeTapped(const SceneObject& enemy) {
   const auto collider = enemy.Get<platform::Collider>();
@@ -63,6 +65,7 @@ void Play::PrepareRun() {
 
 void Play::StartLevel(int index, Character who) {
   PrepareRun();
+  GlobalFlock::Instance->Reset(false);  // a test may walk out on a game
   DontDestroy::Instance->CurrentGameLevel = index;
   DontDestroy::Instance->SetPlayAs(who);
   platform::LoadScene("Levels/Game Scene");
@@ -140,7 +143,8 @@ bool Play::PlayUntil(const std::function<bool()>& done, Duration limit, Skill sk
 
 bool Play::WalkTo(Vec2 target, Duration limit, const std::function<bool()>& done) {
   constexpr float kNearEnough = 0.4f;
-  const Rect stick = platform::Find("VirtualJoystickContainer")->Get<platform::Widget>()->WorldRect();
+  const Rect stick =
+      platform::Find("VirtualJoystickContainer")->Get<platform::Widget>()->WorldRect();
   Vec2 finger = Camera::Main()->WorldToScreen(stick.Centre());
   feed::FingerDown(kSteeringFinger, finger);
   const bool arrived = RunUntil(

@@ -34,8 +34,10 @@ figures::Placing Standing(Vec2 feet, float height, bool mirrored = false) {
   return {.feet = feet, .height = height, .pixelsPerUnit = 1, .mirrored = mirrored};
 }
 
+/// It stands in the world, where its sliders take their measures.
 SceneObject& CreateDialog(std::string name) {
-  SceneObject& dialog = kit::ScreenCanvas(std::move(name), "Dialog", kDialogOrder);
+  SceneObject& dialog =
+      kit::WorldCanvas(std::move(name), {}, kGamePixelsPerUnit, "Dialog", kDialogOrder);
   kit::AddDimmer(dialog);
   return dialog;
 }
@@ -122,7 +124,8 @@ void BuildAreYouSureDialog(HUD& hud) {
 void AddTwoVillages(SceneObject& panel, Vec2 at) {
   constexpr float kRoad = -118;
   SceneObject& view = kit::AddImage(panel, "TwoVillages", "Sprites/Hud/TwoVillages", at);
-  figures::AddVillager(view, Villager::Tobin, Dress::Plain, Pose::Wave, Standing({-330, kRoad}, 190));
+  figures::AddVillager(view, Villager::Tobin, Dress::Plain, Pose::Wave,
+                       Standing({-330, kRoad}, 190));
   figures::AddZombie(view, 0, Pose::Walk, Standing({-140, kRoad}, 160, true));
   figures::AddZombie(view, 2, Pose::Walk, Standing({140, kRoad}, 160));
   figures::AddVillager(view, Villager::Tilda, Dress::Plain, Pose::Wave,

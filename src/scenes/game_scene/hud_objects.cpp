@@ -43,8 +43,9 @@ SceneObject& AddPortrait(SceneObject& parent, SpritePtr portrait, Vec2 at, float
 
 void AddGauge(SceneObject& panel, HUD& hud) {
   kit::AddImage(panel, "Heart", "Sprites/Hud/Heart", kGauge + Vec2{0, -47}, {44, 42})
-      .Add<Animator>(Share(Clip("Beat", 1.1f).Looping().Scale(
-          "", {{0, {1, 1}}, {0.12f, {1.16f, 1.16f}}, {0.3f, {1, 1}}})));
+      .Add<Animator>(Share(Clip("Beat", 1.1f)
+                               .Looping()
+                               .Scale("", {{0, {1, 1}}, {0.12f, {1.16f, 1.16f}}, {0.3f, {1, 1}}})));
   SceneObject& needle = panel.AddChild("HealthGauge", kGauge).SetLocalScale(kGamePixelsPerUnit);
   needle.Add<SpriteRenderer>(platform::LoadSprite("Sprites/Hud/Needle"));
   hud.hUDHealthGauge = needle;
@@ -54,7 +55,7 @@ void AddGauge(SceneObject& panel, HUD& hud) {
 SceneObject& AddSign(SceneObject& panel, Villager who, const std::string& name) {
   constexpr Vec2 kHead{0, 2};
   constexpr Vec2 kPlacard{0, -78};
-  SceneObject& sign = kit::AddGroup(panel, name + " hud", {kColumn, kSignY}, {160, 200});
+  SceneObject& sign = kit::AddGroup(panel, name + " hud", {kColumn - 3, kSignY}, {160, 200});
   Clip idle("Idle", 3.2f);
   idle.Looping();
   for (const Dress dress : {Dress::Plain, Dress::Halloween}) {
@@ -67,7 +68,8 @@ SceneObject& AddSign(SceneObject& panel, Villager who, const std::string& name) 
     idle.Rotation(head, {{0, -3}, {1.6f, 3}, {3.2f, -3}})
         .Position(head, {{0, kHead}, {1.6f, kHead + Vec2{0, -3}}, {3.2f, kHead}});
   }
-  kit::AddLabel(sign, "SignText", "", kPlacard, {120, 54}, kit::Heading(30, kit::kInk));
+  kit::AddLabel(sign, "SignText", "", kPlacard, {98, 44}, kit::Heading(30, kit::kInk))
+      .SetLocalScale(1.3f);
   sign.Add<Animator>(Share(std::move(idle)));
   return sign.SetZ(kHiddenZ);
 }
@@ -99,11 +101,10 @@ void AddButtons(SceneObject& panel, HUD& hud) {
       [&hud] { hud.PauseButtonClicked(); }, 112);
 }
 
-/// The session places it, by the size and pivot of its rectangle.
-SceneObject& CreateDisplay(std::string name, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
+/// The session places it, by the size of its rectangle.
+SceneObject& CreateDisplay(std::string name, Vec2 size) {
   SceneObject& display = kit::WorldCanvas(std::move(name), {}, kGamePixelsPerUnit, "Hud", 1);
   display.Get<Widget>()->size = size;
-  display.Get<Widget>()->pivot = pivot;
   return display;
 }
 
@@ -118,10 +119,10 @@ SceneObject& CreateScore(std::string name, Ref<SceneObject>& title, Ref<SceneObj
 /// Gives the text.
 SceneObject& CreateCounter(std::string name, std::string_view board, float width,
                            const kit::Lettering& lettering) {
-  SceneObject& counter = CreateDisplay(name, {width, 80}, {0.5f, 1});
-  kit::AddImage(counter, "Board", board, {0, 0}, {width, 96});
-  AddPortrait(counter, figures::ZombiePortrait(0), {52 - width / 2, 5}, 64);
-  return kit::AddLabel(counter, name + "Text", "", {30, 10}, {width - 106, 68}, lettering);
+  SceneObject& counter = CreateDisplay(name, {width, 80});
+  kit::AddImage(counter, "Board", board, {0, -40}, {width, 96});
+  AddPortrait(counter, figures::ZombiePortrait(0), {52 - width / 2, -34}, 64);
+  return kit::AddLabel(counter, name + "Text", "", {30, -30}, {width - 106, 68}, lettering);
 }
 
 }  // namespace
@@ -158,13 +159,14 @@ void BuildRoundBanner() {
 
   // Two seconds, like the countdown; the text jumps when its words change half way.
   Clip countdown("Countdown", 2);
-  countdown.Scale("Banner", {{0, {0, 0}}, {0.35f, {1, 1}, Ease::Overshoot}, {1.8f, {1, 1}},
-                             {2, {0, 0}, Ease::In}})
+  countdown
+      .Scale("Banner",
+             {{0, {0, 0}}, {0.35f, {1, 1}, Ease::Overshoot}, {1.8f, {1, 1}}, {2, {0, 0}, Ease::In}})
       .Rotation("Banner", {{0, -8}, {0.45f, 2}, {1, -1.5f}, {1.5f, 1}, {2, -4}})
       .Scale("Banner/WaveCountdownText",
              {{0.95f, {1, 1}}, {1.05f, {1.25f, 1.25f}, Ease::Out}, {1.3f, {1, 1}}});
-  for (const auto& [head, x, late] : {std::tuple{"Banner/Left", -250.0f, 0.0f},
-                                      std::tuple{"Banner/Right", 250.0f, 0.2f}}) {
+  for (const auto& [head, x, late] :
+       {std::tuple{"Banner/Left", -250.0f, 0.0f}, std::tuple{"Banner/Right", 250.0f, 0.2f}}) {
     countdown.Position(head, {{0.25f + late, {x, 70}}, {0.55f + late, {x, 138}, Ease::Overshoot}})
         .Scale(head, {{0.25f + late, {0, 0}}, {0.45f + late, {1, 1}, Ease::Out}})
         .Rotation(head, {{0.6f + late, 0}, {1 + late, 7}, {1.4f + late, -7}, {1.8f + late, 0}});
