@@ -442,7 +442,8 @@ class presstoplay : public platform::Component {
                        bool singlePlayer);
 
  private:
-  void ReturnToMainScreen();
+  void ApplyPreferences();
+  void ReturnToMainScreen(const std::string& clip);
   void ShowPressToPlayFigures();
   void OpenBoardIfPressed();
   void DressProgressMap();

@@ -3,8 +3,10 @@
 #include "platform/graphics/renderer.h"
 #include "platform/scene/scene_loader.h"
 #include "scenes/figures/figures.h"
-#include "scenes/playfield/playfield.h"
 #include "scenes/game_scene/game_scene.h"
+#include "scenes/kit/kit.h"
+#include "scenes/menu/menu_scene.h"
+#include "scenes/playfield/playfield.h"
 #include "scenes/splash/splash_scene.h"
 
 namespace wex {
@@ -14,7 +16,9 @@ void RegisterGame() {
       {"Background", "Ground", "Default", "Air", "Hud", "Dialog", "Overlay"});
   figures::RegisterControllers();
   SetUpCollisions();
+  kit::UseGuiSkin();
   platform::RegisterScene("SplashScreen", BuildSplashScene);
+  platform::RegisterScene("Levels/MainMenu", BuildMenuScene);
   platform::RegisterScene("Levels/Game Scene", BuildGameScene);
 }
 

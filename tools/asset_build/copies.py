@@ -8,7 +8,8 @@ FONT_FOLDER = Path("/usr/share/fonts")
 FONTS = {
     "Fonts/Big_Bottom_Typeface_Normal": "CherryBomb-Regular",
     "Fonts/Quicksand-Bold": "Quicksand-Bold",
-    # For the letters of a player's name that the other two lack.
+    "Fonts/monofonto": "DejaVuSansMono-Bold",
+    # For the letters of a player's name that the others lack.
     "Fonts/Fallback": "DejaVuSans-Bold",
 }
 
