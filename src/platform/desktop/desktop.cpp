@@ -24,9 +24,6 @@ namespace {
 using Clock = FramePacer::Clock;
 
 constexpr std::string_view kIcon = "Sprites/Icon";
-/// Blocks from this size on go back to the system when they are freed. Left to itself, the
-/// allocator learns to hoard what decoding a full-screen picture takes, once for each thread.
-constexpr int kLargeBlockBytes = 512 * 1024;
 
 std::atomic<bool> signalled = false;
 
@@ -34,6 +31,15 @@ void QuitOnSignals() {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     std::signal(signal, [](int) { signalled = true; });
   }
+}
+
+/// Decoding a picture takes large blocks for a moment. Left to itself, the allocator gets them
+/// afresh from the system, which is slower than the decoding, or hoards them once for each thread.
+void ReuseLargeBlocks() {
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, 12 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
 }
 
 /// Reads the date once, and from then on counts with the steady clock.
@@ -78,7 +84,7 @@ void RunUntilQuit(Engine& engine, Window& window, const std::function<void()>& s
 }  // namespace
 
 int RunOnDesktop(const std::string& title, const std::function<void()>& setUp) {
-  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  ReuseLargeBlocks();
   QuitOnSignals();
   try {
     EngineConfig config = DesktopConfig(ToLower(title));

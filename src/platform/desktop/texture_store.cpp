@@ -13,8 +13,10 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kAtlasSide = 2048;
+/// From scene to scene, because making one takes longer than filling it.
+constexpr std::size_t kAtlasesKept = 2;
 constexpr int kLongestSideInAtlas = 320;
-constexpr std::size_t kBudgetBytes = 150 << 20;
+constexpr std::size_t kBudgetBytes = 112 << 20;
 constexpr auto kCatchUpTime = 4ms;
 
 /// Room in an atlas is not given back before the next scene, so what the game makes and drops at
@@ -39,10 +41,10 @@ void TextureStore::Expect(const std::vector<PicturePtr>& pictures, Detail newDet
   const std::unordered_set<PicturePtr> wanted(pictures.begin(), pictures.end());
   // The atlases are filled anew: that is quick, and leaves no holes.
   Release([&](const Resident& each) {
-    return BelongsInAtlas(*each.picture) || !wanted.contains(each.picture) ||
-           (detailChanged && each.picture->Large());
+    return BelongsInAtlas(*each.picture) || !wanted.contains(each.picture) || detailChanged;
   });
-  atlases.clear();
+  while (atlases.size() > kAtlasesKept) atlases.pop_back();
+  for (Atlas& atlas : atlases) atlas.packer = ShelfPacker(kAtlasSide);
   for (const PicturePtr& picture : pictures) {
     if (!residents.contains(picture.get())) loader.Request(picture);
   }

@@ -9,6 +9,8 @@ namespace platform {
 namespace {
 
 constexpr int kLargeArea = 1'000'000;
+/// Below this, keeping less detail saves too little to be worth any softness.
+constexpr int kAreaWorthReducing = 200'000;
 constexpr int kMostLevels = 5;
 /// Bilinear filtering skips texels from a reduction by 2 on, and begins to shimmer a little sooner.
 constexpr float kMostReduction = 1.8f;
@@ -57,7 +59,9 @@ Levels Picture::MakeLevels(Detail detail) const {
     all.push_back({all.back().bitmap.Halved(), all.back().scale / 2});
     if (!HasLevel(level - 1)) all[level - 1] = {};
   }
-  if (Large() && detail == Detail::TwoThirds) all[0] = {all[0].bitmap.TwoThirds(), 2.0f / 3};
+  if (detail == Detail::TwoThirds && kind == Kind::File && width * height >= kAreaWorthReducing) {
+    all[0] = {all[0].bitmap.TwoThirds(), 2.0f / 3};
+  }
   return levels;
 }
 

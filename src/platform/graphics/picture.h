@@ -19,7 +19,7 @@ struct Border {
   bool operator==(const Border&) const = default;
 };
 
-/// How much of a large picture is kept. A small window has no use for all of it.
+/// How much of the bigger pictures is kept. A small window has no use for all of it.
 enum class Detail { Full, TwoThirds };
 
 /// A picture's texels at one size, premultiplied.
