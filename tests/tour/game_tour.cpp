@@ -41,10 +41,11 @@ TEST_F(GameTour, EverySign) {
     for (const auto& [who, name] : {std::pair{Character::TOBIN, "tobin"},
                                     {Character::TILDA, "tilda"},
                                     {Character::MILO, "milo"}}) {
-      StartRound(static_cast<int>(who), 12, who);
+      StartRound(static_cast<int>(who), 9, who);
       Hero().AdjustHealth(-25 * static_cast<int>(who));
       RunFor(2s);
-      Capture(std::string("game_") + name + (UserSettings::UsesHalloweenMaps() ? "_halloween" : ""));
+      Capture(std::string("game_") + name +
+              (UserSettings::UsesHalloweenMaps() ? "_halloween" : ""));
     }
   }
 }

@@ -41,9 +41,8 @@ GameLogic& CreateSession(HUD& hud) {
 
 }  // namespace
 
-// The order matters. The builder on the camera wakes the session, which needs the bonus clock; and
-// the session starts last, because it hides what the others look for when they start.
 void BuildGameScene() {
+  // First, because the builder on the camera wakes the session, which needs it.
   CreateObject("BonusCreator").Add<BonusCreator>();
 
   SceneObject& camera = CreateObject("Main Camera", {0, 0, -10}).SetTag("MainCamera");

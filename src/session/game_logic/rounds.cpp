@@ -152,6 +152,7 @@ void GameLogic::StartMatch(GameInfoPtr oppositionInfo) {
   // Both devices greet each other more than once.
   if (currentGameState != WAITING_FOR_OTHER_PLAYER || ending.leaving) return;
   ShowOrHideHUD(true);
+  ShowOrHideJoystick(true);  // the player started while it was hidden
   if (gameStarted == 0) gameStarted = platform::Now();
   WexHelper::ShowOrHideHudElements(true);
   oppositionGameInfo = std::move(oppositionInfo);
