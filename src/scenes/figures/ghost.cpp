@@ -61,7 +61,6 @@ Template GhostTemplate() {
   for (std::size_t way = 0; way < Player::FigureSet().size(); ++way) {
     flights.push_back(Share(GhostFlight(Size::Small, static_cast<Direction>(way))));
   }
-  ExpectSprites("Sprites/Figures/Effects");
   return {"ZombieGhost", [flights](SceneObject& object) {
             object.SetTag("Enemy").SetLayer("Enemies");
             object.Add<Body>();

@@ -29,6 +29,7 @@ SceneObject& CreateTreeAudio() {
 
 InitialiseGame& AddVillage(SceneObject& camera) {
   platform::ExpectSprites("Sprites/Effects");
+  platform::ExpectSprites("Sprites/Figures/Effects");
   auto& builder = camera.Add<InitialiseGame>();
   for (const char* name : kBackgrounds) {
     builder.backgroundSprites.push_back(
