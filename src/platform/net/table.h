@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -21,5 +22,12 @@ const T* ValueIn(const Table& table, std::string_view key) {
   const auto entry = table.find(key);
   return entry == table.end() ? nullptr : std::get_if<T>(&entry->second);
 }
+
+/// As a MessagePack map.
+std::string EncodeTable(const Table& table);
+/// None for anything else, for a value that a table cannot hold, and for deep nesting.
+std::optional<Table> DecodeTable(std::string_view bytes);
+/// Whether `DecodeTable` would succeed, found without building anything.
+bool IsEncodedTable(std::string_view bytes);
 
 }  // namespace platform

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "platform/net/address.h"
+
+namespace platform {
+
+inline constexpr std::size_t kLargestPacket = 1200;
+
+/// Milliseconds of real time, which is what the network goes by. It wraps, so only subtract.
+std::uint32_t NetworkMilliseconds();
+
+/// Why a connection has ended. It travels with the farewell.
+enum class Farewell : std::uint32_t { TimedOut, Closed, Full, WrongVersion, BadPacket };
+
+/// One UDP socket, with reliable and ordered connections to its peers. Nothing in it blocks.
+class Endpoint {
+ public:
+  /// A place in the endpoint's table of peers, free for another once its connection has ended.
+  using Peer = int;
+
+  struct Options {
+    Address address;  ///< port 0 takes a free one
+    /// Whether others may connect, and searches are answered.
+    bool listens = false;
+    int mostPeers = 1;
+    int mostPeersPerAddress = 64;
+    /// A peer that has been silent for this long is given up.
+    std::uint32_t timeoutMilliseconds = 7000;
+  };
+
+  struct Handlers {
+    std::function<void(Peer)> connected;
+    /// The bytes are valid during the call.
+    std::function<void(Peer, std::string_view)> received;
+    /// Also when `Connect` has failed, but not after `Drop`.
+    std::function<void(Peer, Farewell)> disconnected;
+    /// A listener has answered `Search`.
+    std::function<void(Address)> found;
+  };
+
+  /// None when the address cannot be had.
+  static std::unique_ptr<Endpoint> Open(const Options& options);
+  /// Bids every peer farewell, once.
+  ~Endpoint();
+
+  Address LocalAddress() const;
+  Address AddressOf(Peer peer) const;
+  /// Whether any connection is still up, or being made or ended.
+  bool Busy() const;
+
+  /// Asks whether anybody listens at an address, which may be a broadcast address.
+  void Search(Address where);
+  std::optional<Peer> Connect(Address where);
+  /// False when the packet is too large or the peer is not connected.
+  bool Send(Peer peer, std::string_view packet);
+  /// Ends a connection at once.
+  void Drop(Peer peer, Farewell reason);
+  /// Ends every connection, each when all that was sent on it has arrived.
+  void Close();
+
+  /// Handles what has come in, and sends what is waiting.
+  void Poll(const Handlers& handlers);
+  void Flush();
+  /// For a program with nothing else to do: returns when a datagram is there, or after that time.
+  void Wait(std::uint32_t milliseconds);
+
+ private:
+  struct Host;
+  explicit Endpoint(std::unique_ptr<Host> host);
+  std::unique_ptr<Host> host;
+};
+
+}  // namespace platform

@@ -1,0 +1,271 @@
+#include "rooms/room_server.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+#include <vector>
+
+namespace wex {
+
+using namespace platform;
+using protocol::Packet;
+using protocol::Result;
+
+namespace {
+
+/// As many as ENet can tell apart.
+constexpr int kMostClients = 4095;
+/// Far above a game's bursts, and low enough that a flood cannot fill a neighbour's queue.
+constexpr int kMostPacketsASecond = 2000;
+/// An actor number travels in one byte.
+constexpr int kLastActor = 255;
+constexpr int kCreator = 1;
+
+/// A short text that is safe to pass on and to log; null for anything else.
+const std::string* NameIn(const Table& body, std::string_view key) {
+  const auto* name = ValueIn<std::string>(body, key);
+  const auto printable = [](unsigned char c) { return c >= ' ' && c <= '~'; };
+  const bool fit =
+      name && name->size() <= protocol::kLongestName && std::ranges::all_of(*name, printable);
+  return fit ? name : nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<RoomServer> RoomServer::Start(Options options) {
+  auto endpoint = Endpoint::Open({.address = options.address,
+                                  .listens = true,
+                                  .mostPeers = kMostClients,
+                                  .timeoutMilliseconds = options.timeoutMilliseconds});
+  if (!endpoint) return nullptr;
+  return std::unique_ptr<RoomServer>(new RoomServer(std::move(options), std::move(endpoint)));
+}
+
+RoomServer::RoomServer(Options options, std::unique_ptr<Endpoint> endpoint)
+    : options(std::move(options)), endpoint(std::move(endpoint)) {}
+
+void RoomServer::Poll() {
+  endpoint->Poll({
+      .connected = [&](Peer peer) { clients[peer] = {peer, NetworkMilliseconds()}; },
+      .received =
+          [&](Peer peer, std::string_view packet) {
+            Client& client = clients.at(peer);
+            if (++client.packetsThisSecond <= kMostPacketsASecond && Handle(client, packet)) return;
+            endpoint->Drop(peer, Farewell::BadPacket);
+            Forget(peer);
+          },
+      .disconnected = [&](Peer peer, Farewell) { Forget(peer); },
+  });
+  Housekeep();
+  if (std::exchange(offerChanged, false)) AnnounceRoomCounts();
+}
+
+bool RoomServer::Handle(Client& client, std::string_view packet) {
+  if (packet.empty()) return false;
+  const auto op = static_cast<Op>(packet.front());
+  if (op == Op::Event) return client.room && Relay(client, packet);
+  const std::optional<Table> body = DecodeTable(packet.substr(1));
+  if (!body) return false;
+  if (!client.greeted) return op == Op::Hello && Greet(client, *body);
+
+  switch (op) {
+    case Op::CreateRoom:
+      return !client.room && CreateRoom(client, *body);
+    case Op::JoinRandomRoom:
+      return !client.room && JoinRandomRoom(client, *body);
+    case Op::JoinRoom:
+      return !client.room && JoinRoom(client, *body);
+    case Op::ListRooms:
+      return ListRooms(client, *body);
+    case Op::SetRoom:
+      return client.room && SetRoom(*client.room, *body);
+    case Op::LeaveRoom:
+      if (!client.room) return false;
+      Leave(client);
+      endpoint->Send(client.peer, Packet(op));
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool RoomServer::Greet(Client& client, const Table& body) {
+  const auto* appId = NameIn(body, "app");
+  const auto* version = NameIn(body, "version");
+  const auto* lobby = NameIn(body, "lobby");
+  const auto* nickname = NameIn(body, "name");
+  if (!appId || !version || !lobby || !nickname) return false;
+  if (*appId != options.appId || *version != options.version) {
+    endpoint->Drop(client.peer, Farewell::WrongVersion);
+    return false;
+  }
+  client.greeted = offerChanged = true;
+  client.lobby = *lobby;
+  client.nickname = *nickname;
+  endpoint->Send(client.peer, Packet(Op::Hello));
+  return true;
+}
+
+bool RoomServer::CreateRoom(Client& client, const Table& body) {
+  const auto* name = NameIn(body, "name");
+  const auto* size = ValueIn<int>(body, "size");
+  const auto* visible = ValueIn<bool>(body, "visible");
+  const auto* properties = ValueIn<Table>(body, "properties");
+  if (!name || !size || *size < 1 || *size > protocol::kMostMembers || !visible || !properties ||
+      EncodeTable(*properties).size() > protocol::kLargestProperties) {
+    return false;
+  }
+  do {
+    lastRoomId = lastRoomId % INT_MAX + 1;
+  } while (rooms.contains(lastRoomId));
+  Room& room = rooms[lastRoomId] = {lastRoomId, client.lobby, *name, *size, *visible, *properties};
+  options.log("Room " + std::to_string(room.id) + " (" + room.name + ") opened");
+  Enter(client, room, Op::CreateRoom);
+  return true;
+}
+
+bool RoomServer::JoinRandomRoom(Client& client, const Table& body) {
+  const auto* size = ValueIn<int>(body, "size");
+  if (!size) return false;
+  // Whoever has waited longest is served first.
+  for (auto& [id, room] : rooms) {
+    if (room.OnOffer() && room.lobby == client.lobby && room.size == *size) {
+      Enter(client, room, Op::JoinRoom);
+      return true;
+    }
+  }
+  Refuse(client, Op::JoinRandomRoom, Result::NoSuchRoom);
+  return true;
+}
+
+bool RoomServer::JoinRoom(Client& client, const Table& body) {
+  const auto* id = ValueIn<int>(body, "id");
+  if (!id) return false;
+  const auto found = rooms.find(*id);
+  if (found == rooms.end() || found->second.lobby != client.lobby) {
+    Refuse(client, Op::JoinRoom, Result::NoSuchRoom);
+  } else if (Room& room = found->second; !room.open || room.Full()) {
+    Refuse(client, Op::JoinRoom, room.open ? Result::RoomFull : Result::RoomClosed);
+  } else {
+    Enter(client, room, Op::JoinRoom);
+  }
+  return true;
+}
+
+bool RoomServer::ListRooms(const Client& client, const Table& body) {
+  const auto* page = ValueIn<int>(body, "page");
+  const auto* size = ValueIn<int>(body, "size");
+  const auto* filter = NameIn(body, "name");
+  if (!page || !size || *size < 1 || *size > protocol::kLongestList || !filter) return false;
+  Table list;
+  int place = 0;
+  for (const auto& [id, room] : rooms) {
+    const bool fits =
+        room.OnOffer() && room.lobby == client.lobby && room.name.find(*filter) != room.name.npos;
+    if (fits && place++ / *size == *page) list[std::to_string(id)] = room.name;
+  }
+  endpoint->Send(client.peer, Packet(Op::ListRooms, list));
+  return true;
+}
+
+bool RoomServer::SetRoom(Room& room, const Table& body) {
+  const auto* open = ValueIn<bool>(body, "open");
+  const auto* visible = ValueIn<bool>(body, "visible");
+  if (!open || !visible) return false;
+  room.open = *open && room.lastActor < kLastActor;
+  room.visible = *visible;
+  offerChanged = true;
+  return true;
+}
+
+bool RoomServer::Relay(const Client& client, std::string_view packet) {
+  if (packet.size() < protocol::kEventHeaderSize ||
+      !IsEncodedTable(packet.substr(protocol::kEventHeaderSize))) {
+    return false;
+  }
+  std::string signedPacket(packet);
+  signedPacket[1] = static_cast<char>(client.actor);
+  Tell(*client.room, signedPacket, client.actor);
+  return true;
+}
+
+void RoomServer::Enter(Client& client, Room& room, Op answer) {
+  client.room = &room;
+  client.actor = ++room.lastActor;
+  room.members[client.actor] = client.peer;
+  room.open = room.lastActor < kLastActor;
+  offerChanged = true;
+
+  Table members;
+  for (const auto& [actor, peer] : room.members) {
+    members[std::to_string(actor)] = clients.at(peer).nickname;
+  }
+  endpoint->Send(client.peer, Packet(answer, {{"id", room.id},
+                                              {"name", room.name},
+                                              {"size", room.size},
+                                              {"visible", room.visible},
+                                              {"properties", room.properties},
+                                              {"members", members},
+                                              {"actor", client.actor}}));
+  Tell(room, Packet(Op::MemberJoined, {{"actor", client.actor}, {"name", client.nickname}}));
+}
+
+void RoomServer::Leave(Client& client) {
+  Room& room = *std::exchange(client.room, nullptr);
+  room.members.erase(client.actor);
+  if (client.actor == kCreator) room.open = false;
+  offerChanged = true;
+  Tell(room, Packet(Op::MemberLeft, {{"actor", client.actor}}));
+  if (!room.members.empty()) return;
+  options.log("Room " + std::to_string(room.id) + " (" + room.name + ") closed");
+  rooms.erase(int{room.id});
+}
+
+void RoomServer::Refuse(const Client& client, Op op, Result why) {
+  endpoint->Send(client.peer, Packet(op, {{"result", static_cast<int>(why)}}));
+}
+
+void RoomServer::Tell(const Room& room, const std::string& packet, int exceptActor) {
+  for (const auto& [actor, peer] : room.members) {
+    if (actor != exceptActor) endpoint->Send(peer, packet);
+  }
+}
+
+void RoomServer::Forget(Peer peer) {
+  const auto found = clients.find(peer);
+  if (found == clients.end()) return;
+  if (found->second.room) Leave(found->second);
+  clients.erase(found);
+}
+
+void RoomServer::Housekeep() {
+  const std::uint32_t now = NetworkMilliseconds();
+  if (now - lastHousekeeping < 1000) return;
+  lastHousekeeping = now;
+  std::vector<Peer> nameless;
+  for (auto& [peer, client] : clients) {
+    client.packetsThisSecond = 0;
+    if (!client.greeted && now - client.connectedAt > options.greetingMilliseconds) {
+      nameless.push_back(peer);
+    }
+  }
+  for (const Peer peer : nameless) {
+    endpoint->Drop(peer, Farewell::TimedOut);
+    Forget(peer);
+  }
+}
+
+void RoomServer::AnnounceRoomCounts() {
+  std::map<std::string_view, int> onOffer;
+  for (const auto& [id, room] : rooms) onOffer[room.lobby] += room.OnOffer() ? 1 : 0;
+  for (auto& [peer, client] : clients) {
+    if (!client.greeted || client.room) continue;
+    const int count = onOffer[client.lobby];
+    if (std::exchange(client.toldRoomCount, count) != count) {
+      endpoint->Send(peer, Packet(Op::RoomCount, {{"count", count}}));
+    }
+  }
+  endpoint->Flush();
+}
+
+}  // namespace wex

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/net/endpoint.h"
+#include "platform/net/protocol.h"
+
+namespace wex {
+
+/// Name server, master, rooms and matchmaker in one. It keeps everything in memory.
+class RoomServer {
+ public:
+  struct Options {
+    platform::Address address;
+    std::string appId;
+    std::string version;
+    /// A connection that has not said who it is by then is dropped.
+    std::uint32_t greetingMilliseconds = 10'000;
+    std::uint32_t timeoutMilliseconds = 7000;
+    std::function<void(const std::string&)> log = [](const std::string&) {};
+  };
+
+  /// None when it cannot listen at the address.
+  static std::unique_ptr<RoomServer> Start(Options options);
+
+  platform::Address LocalAddress() const { return endpoint->LocalAddress(); }
+  int RoomCount() const { return static_cast<int>(rooms.size()); }
+  int ClientCount() const { return static_cast<int>(clients.size()); }
+
+  /// Handles all that has come in.
+  void Poll();
+  /// Returns when something has come in, or after that time.
+  void Wait(std::uint32_t milliseconds) { endpoint->Wait(milliseconds); }
+
+ private:
+  using Peer = platform::Endpoint::Peer;
+  using Op = platform::protocol::Op;
+  using Table = platform::Table;
+
+  struct Room {
+    int id = 0;
+    std::string lobby;
+    std::string name;
+    int size = 0;
+    bool visible = true;
+    Table properties;
+    bool open = true;
+    int lastActor = 0;
+    std::map<int, Peer> members;
+
+    bool Full() const { return std::ssize(members) >= size; }
+    bool OnOffer() const { return open && visible && !Full(); }
+  };
+
+  struct Client {
+    Peer peer = 0;
+    std::uint32_t connectedAt = 0;
+    bool greeted = false;
+    std::string lobby;
+    std::string nickname;
+    Room* room = nullptr;
+    int actor = 0;
+    int toldRoomCount = 0;
+    int packetsThisSecond = 0;
+  };
+
+  RoomServer(Options options, std::unique_ptr<platform::Endpoint> endpoint);
+
+  // Each is false for a packet that is malformed or out of turn.
+  bool Handle(Client& client, std::string_view packet);
+  bool Greet(Client& client, const Table& body);
+  bool CreateRoom(Client& client, const Table& body);
+  bool JoinRandomRoom(Client& client, const Table& body);
+  bool JoinRoom(Client& client, const Table& body);
+  bool ListRooms(const Client& client, const Table& body);
+  bool SetRoom(Room& room, const Table& body);
+  bool Relay(const Client& client, std::string_view packet);
+
+  void Enter(Client& client, Room& room, Op answer);
+  void Leave(Client& client);
+  void Refuse(const Client& client, Op op, platform::protocol::Result why);
+  void Tell(const Room& room, const std::string& packet, int exceptActor = 0);
+  void Forget(Peer peer);
+  void Housekeep();
+  void AnnounceRoomCounts();
+
+  Options options;
+  std::unique_ptr<platform::Endpoint> endpoint;
+  std::map<Peer, Client> clients;
+  std::map<int, Room> rooms;
+  int lastRoomId = 0;
+  bool offerChanged = false;
+  std::uint32_t lastHousekeeping = 0;
+};
+
+}  // namespace wex
