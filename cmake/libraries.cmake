@@ -8,8 +8,12 @@ pkg_check_modules(SOUND REQUIRED IMPORTED_TARGET openal vorbisfile)
 pkg_check_modules(STORAGE REQUIRED IMPORTED_TARGET sqlite3 libcrypto)
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 
+add_library(net_libraries INTERFACE)
+target_link_libraries(net_libraries INTERFACE
+  PkgConfig::ENET nlohmann_json::nlohmann_json Threads::Threads)
+
 add_library(platform_libraries INTERFACE)
 target_link_libraries(platform_libraries INTERFACE
-  PkgConfig::SDL PkgConfig::SOUND PkgConfig::STORAGE PkgConfig::ENET
+  PkgConfig::SDL PkgConfig::SOUND PkgConfig::STORAGE
   box2d::box2d nlohmann_json::nlohmann_json Threads::Threads
   backtrace) # comes with g++, and turns an address into a file and a line

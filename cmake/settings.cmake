@@ -2,6 +2,8 @@
 set(WEX_VERSION ${PROJECT_VERSION} CACHE STRING "The version that the game shows and tells its peers")
 set(WEX_ROOM_APP_ID "6f1d2c84-53b7-4e0a-9c35-a7e41b08d962" CACHE STRING
   "What the game calls itself to the room service")
+set(WEX_ROOM_SERVER "" CACHE STRING
+  "The room server, as name or name:port; when empty it is looked for on this machine and the LAN")
 
 # Profiles saved under one set of check keys read as new under another.
 set(WEX_CHECK_PRIVATE_KEY "t7Hq2VxLm9RbK4wZc8NfY3gDs6Jp" CACHE STRING

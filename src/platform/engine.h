@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/device/device.h"
+#include "platform/net/network_config.h"
 
 namespace platform {
 
@@ -15,6 +16,7 @@ struct EngineConfig {
   std::string saveFolder;      ///< the persistent data folder
   std::string galleryFolder;
   Device device;
+  NetworkConfig network;
   int screenWidth = 1920;
   int screenHeight = 1080;
   std::uint32_t seed = 0;

@@ -56,6 +56,7 @@ EngineConfig DesktopConfig(const std::string& name) {
           .saveFolder = FindSaveFolder(name),
           .galleryFolder = FindGalleryFolder(),
           .device = DescribeThisComputer(name),
+          .network = NetworkConfig::ForPlay(),
           .seed = std::random_device()(),
           .wallClock = SteadyWallClock()};
 }

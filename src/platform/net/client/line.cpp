@@ -1,6 +1,7 @@
 #include "platform/net/client/line.h"
 
 #include <set>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/net/client/network.h"

@@ -1,0 +1,244 @@
+#include <csignal>
+
+#include "rooms_fixture.h"
+#include "support/process.h"
+
+namespace wex::testing {
+namespace {
+
+using namespace platform;
+using protocol::EventPacket;
+using protocol::Op;
+using protocol::Packet;
+using protocol::Result;
+
+const std::string kGreeting = Packet(
+    Op::Hello,
+    {{"app", settings::kRoomAppId}, {"version", settings::kVersion}, {"lobby", ""}, {"name", "x"}});
+const std::string kNewRoom = Packet(
+    Op::CreateRoom, {{"name", "x"}, {"size", 2}, {"visible", false}, {"properties", Table{}}});
+
+/// Says whatever it is given as soon as it is connected.
+class Rogue {
+ public:
+  Rogue(Address server, std::vector<std::string> script) : script(std::move(script)) {
+    endpoint->Connect(server);
+  }
+  void Poll() {
+    endpoint->Poll({.connected =
+                        [&](int peer) {
+                          for (const auto& packet : script) endpoint->Send(peer, packet);
+                          endpoint->Send(peer, Packet(Op::ListRooms,
+                                                      {{"page", 0}, {"size", 1}, {"name", ""}}));
+                        },
+                    .received =
+                        [&](int, std::string_view packet) {
+                          tolerated = tolerated || packet[0] == static_cast<char>(Op::ListRooms);
+                        },
+                    .disconnected = [&](int, Farewell why) { farewell = why; }});
+  }
+
+  std::optional<Farewell> farewell;
+  bool tolerated = false;
+
+ private:
+  std::vector<std::string> script;
+  std::unique_ptr<Endpoint> endpoint = Endpoint::Open({.address = Address::Loopback(0)});
+};
+
+TEST_F(Rooms, EventsStayInTheirRoomAndBearTheSendersNumber) {
+  auto [host, joiner] = NewMatch();
+  auto [otherHost, otherJoiner] = NewMatch();
+  EXPECT_EQ(*ValueIn<int>(joiner.CurrentRoom()->options.properties, "LEVEL"), 3);
+
+  const Table content{{"GAME_INFO", Table{{"Sc", INT32_MIN}, {"on", true}}}, {"Update", "hello"}};
+  joiner.RaiseEvent(4, content);
+  otherHost.RaiseEvent(6, {});
+  ASSERT_TRUE(
+      Settle([&, h = &host, o = &otherJoiner] { return h->events.size() && o->events.size(); }));
+  EXPECT_EQ(host.events[0].sender, joiner.localMember.actorNumber);
+  EXPECT_TRUE(host.events[0].content == content);
+  EXPECT_TRUE(joiner.events.empty() && otherHost.events.empty());
+  EXPECT_EQ(host.events.size() + otherJoiner.events.size(), 2U);
+}
+
+TEST_F(Rooms, NobodyGetsIntoARoomThatIsFullOrClosed) {
+  const auto match = NewMatch();
+  const int id = match.first.CurrentRoom()->id;
+  Guest& third = NewGuest();
+  third.RequestRoom(id);
+  EXPECT_EQ(Outcome(third), Result::RoomFull);
+  third.RequestRandomRoom(2);
+  EXPECT_EQ(Outcome(third), Result::NoSuchRoom);
+
+  match.second.RequestLeave();
+  ASSERT_TRUE(Settle([&] { return third.RoomCount() == 1; }));
+  match.first.SetRoomAccess(false, false);
+  ASSERT_TRUE(Settle([&] { return third.RoomCount() == 0; }));
+  third.RequestRoom(id);
+  EXPECT_EQ(Outcome(third), Result::RoomClosed);
+
+  match.first.Disconnect();
+  EXPECT_TRUE(Settle([&] { return server->RoomCount() == 0; }));
+}
+
+TEST_F(Rooms, AClientKeepsLookingUntilAServerIsThere) {
+  server.reset();
+  Guest& guest = *guests.emplace_back(std::make_unique<Guest>());
+  guest.ConnectToRegion("eu");
+  guest.Service();
+  server = StartRoomServer(config.network.roomPort);
+  EXPECT_TRUE(Settle([&] { return guest.State() == CONNECTED_TO_MASTER; }));
+}
+
+TEST_F(Rooms, TheProgramServesAndStopsCleanlyWhenTold) {
+  EXPECT_EQ(Process::Run("wex-rooms", {"--help"}).End(0), 0);
+  EXPECT_EQ(Process::Run("wex-rooms", {"--listen", "127.0.0.1", "--port", "70000"}).End(0), 2);
+  const std::vector<std::string> where{"--listen", "127.0.0.1", "--port",
+                                       std::to_string(config.network.roomPort)};
+  EXPECT_EQ(Process::Run("wex-rooms", where).End(0), 1) << "the port is taken";
+
+  server.reset();
+  Process program = Process::Run("wex-rooms", where);
+  const auto match = NewMatch();
+  EXPECT_EQ(program.End(SIGTERM), 0);
+  ASSERT_TRUE(Settle([&] { return !match.first.IsConnected(); }));
+  EXPECT_EQ(match.first.Cause(), DisconnectCause::ClosedByServer);
+}
+
+TEST_F(Rooms, AnotherVersionIsTurnedAway) {
+  Guest& guest = *guests.emplace_back(std::make_unique<Guest>("0.0"));
+  guest.Connect();
+  ASSERT_TRUE(Settle([&] { return guest.State() == DISCONNECTED; }));
+  EXPECT_EQ(guest.Cause(), DisconnectCause::WrongVersion);
+}
+
+TEST_F(Rooms, ABadPacketCostsOnlyItsSenderTheConnection) {
+  const auto match = NewMatch();
+  std::string nested = "\x08\x01\x01";
+  for (int depth = 0; depth < 300; ++depth) nested += "\x81\xa1k";
+  const std::vector<std::string> scripts[] = {
+      {kNewRoom},
+      {kGreeting, kGreeting},
+      {kGreeting, ""},
+      {kGreeting, EventPacket(1, {})},
+      {kGreeting, Packet(Op::LeaveRoom)},
+      {kGreeting, Packet(Op::MemberLeft, {{"actor", 1}})},
+      {kGreeting, Packet(Op::CreateRoom, {{"name", "a\nb"}, {"size", 2}})},
+      {kGreeting, kNewRoom, kNewRoom},
+      {kGreeting, kNewRoom, "\x08\x01\x01\x90"},
+      {kGreeting, kNewRoom, nested + "\xc0"},
+  };
+  for (const auto& script : scripts) {
+    Rogue rogue(server->LocalAddress(), script);
+    alsoPump = [&] { rogue.Poll(); };
+    Settle([&] { return rogue.farewell || rogue.tolerated; });
+    EXPECT_EQ(rogue.farewell, Farewell::BadPacket) << "script " << &script - scripts;
+  }
+  alsoPump = {};
+  EXPECT_EQ(server->RoomCount(), 1);
+  match.first.RaiseEvent(1, {});
+  EXPECT_TRUE(Settle([&] { return !match.second.events.empty(); }));
+}
+
+TEST_F(Rooms, TheServerSurvivesMutatedPackets) {
+  const auto match = NewMatch();
+  std::mt19937 chance(1);
+  const std::vector<std::string> honest{kGreeting,
+                                        kNewRoom,
+                                        EventPacket(4, {{"GAME_INFO", Table{{"Sc", 70000}}}}),
+                                        Packet(Op::SetRoom, {{"open", true}, {"visible", true}}),
+                                        Packet(Op::LeaveRoom),
+                                        Packet(Op::JoinRoom, {{"id", 1}})};
+  for (int round = 0; round < 400; ++round) {
+    std::vector<std::string> script = honest;
+    std::string& victim = script[chance() % script.size()];
+    victim = Mutated(victim, chance);
+    Rogue rogue(server->LocalAddress(), script);
+    alsoPump = [&] { rogue.Poll(); };
+    ASSERT_TRUE(Settle([&] { return rogue.farewell || rogue.tolerated; }));
+  }
+  alsoPump = {};
+  EXPECT_EQ(match.first.CurrentRoom()->members.size(), 2U);
+  EXPECT_TRUE(match.first.events.empty());
+}
+
+TEST_F(Rooms, TheClientSurvivesAServerThatSendsMutatedPackets) {
+  server.reset();
+  const auto impostor = Endpoint::Open(
+      {.address = Address::Loopback(config.network.roomPort), .listens = true, .mostPeers = 64});
+  const std::vector<std::string> honest{
+      Packet(Op::Hello),
+      Packet(Op::RoomCount, {{"count", 1}}),
+      Packet(Op::JoinRoom, {{"id", 1},
+                            {"name", "r"},
+                            {"size", 2},
+                            {"visible", true},
+                            {"actor", 2},
+                            {"properties", Table{}},
+                            {"members", Table{{"1", "a"}, {"2", "b"}}}}),
+      Packet(Op::MemberJoined, {{"actor", 2}, {"name", "b"}}),
+      EventPacket(1, {{"Update", "hello"}}),
+      Packet(Op::ListRooms, {{"7", "r"}}),
+      Packet(Op::MemberLeft, {{"actor", 1}})};
+  std::mt19937 chance(2);
+  alsoPump = [&] {
+    impostor->Poll({.received = [&](int peer, std::string_view) {
+      const std::size_t victim = chance() % honest.size();
+      for (std::size_t i = 0; i < honest.size(); ++i) {
+        impostor->Send(peer, i == victim ? Mutated(honest[i], chance) : honest[i]);
+      }
+      impostor->Send(peer, "the end");
+    }});
+  };
+  Guest& guest = *guests.emplace_back(std::make_unique<Guest>());
+  guest.stateChanged = [&](RoomClientState) { guest.RequestRandomRoom(2); };
+  for (int round = 0; round < 200; ++round) {
+    guest.Connect();
+    ASSERT_TRUE(Settle([&] { return guest.State() == DISCONNECTED; }));
+    EXPECT_EQ(guest.Cause(), DisconnectCause::BadPacket);
+  }
+  EXPECT_FALSE(guest.events.empty()) << "some rounds get as far as the room";
+}
+
+TEST_F(Rooms, AConnectionThatNeverSaysWhoItIsExpires) {
+  server.reset();
+  server = StartRoomServer(config.network.roomPort, {.greetingMilliseconds = 500});
+  const Guest& honest = NewGuest();
+  const auto mute = Endpoint::Open({.address = Address::Loopback(0)});
+  mute->Connect(server->LocalAddress());
+  alsoPump = [&] { mute->Poll({}); };
+  EXPECT_TRUE(Settle([&] { return !mute->Busy(); }));
+  EXPECT_EQ(server->ClientCount(), 1);
+  EXPECT_TRUE(honest.IsConnectedAndReady());
+}
+
+TEST_F(Rooms, LastWordsArriveInOrderThroughHeavyLossThoughTheirSenderIsGone) {
+  LossyProxy proxy(config.network.roomPort, 0.3);
+  alsoPump = [&] { proxy.Poll(); };
+  const auto match = NewMatch("localhost:" + std::to_string(proxy.Port()));
+  for (int n = 0; n < 200; ++n) {
+    match.second.RaiseEvent(6, {{"n", n}});
+    match.second.SendOutgoing();
+  }
+  guests.pop_back();
+  ASSERT_TRUE(Settle([&] { return match.first.CurrentRoom()->members.size() == 1; }));
+  ASSERT_EQ(match.first.events.size(), 200U);
+  for (int n = 0; n < 200; ++n) EXPECT_EQ(*ValueIn<int>(match.first.events[n].content, "n"), n);
+}
+
+TEST_F(Rooms, ALineThatFallsSilentIsGivenUpAtBothEnds) {
+  server.reset();
+  config.network.timeoutMilliseconds = 1500;
+  Restart();
+  server = StartRoomServer(config.network.roomPort, {.timeoutMilliseconds = 1500});
+  LossyProxy proxy(config.network.roomPort, 0);
+  alsoPump = [&] { proxy.Poll(); };
+  const auto match = NewMatch("localhost:" + std::to_string(proxy.Port()));
+  proxy.loss = 1;
+  ASSERT_TRUE(Settle([&] { return server->RoomCount() == 0 && !match.first.IsConnected(); }));
+  EXPECT_EQ(match.first.Cause(), DisconnectCause::TimedOut);
+}
+
+}  // namespace
+}  // namespace wex::testing

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <thread>
+
+#include "platform/net/client/room_client.h"
+#include "settings.h"
+#include "support/engine_test.h"
+#include "support/test_network.h"
+
+namespace wex::testing {
+
+/// Remembers what it is told.
+class Guest : public platform::RoomClient {
+ public:
+  explicit Guest(const char* version = settings::kVersion)
+      : RoomClient(settings::kRoomAppId, version) {}
+
+  std::vector<platform::RoomEvent> events;
+  std::vector<platform::RoomResponse> responses;
+
+ private:
+  void OnRoomEvent(const platform::RoomEvent& event) override {
+    RoomClient::OnRoomEvent(event);
+    if (event.code < platform::RoomEvent::kMemberJoined) events.push_back(event);
+  }
+  void OnRequestAnswered(const platform::RoomResponse& response) override {
+    responses.push_back(response);
+  }
+};
+
+/// The real server and real clients, over loopback.
+class Rooms : public EngineTest {
+ protected:
+  using enum platform::RoomClientState;
+
+  Rooms() {
+    config.network = PrivateNetwork();
+    Restart();
+    server = StartRoomServer(config.network.roomPort);
+  }
+
+  /// Pumps everybody in real time, since that is what the network goes by.
+  bool Settle(const std::function<bool()>& done) {
+    for (const auto end = std::chrono::steady_clock::now() + 60s; !done();) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      if (server) server->Poll();
+      if (alsoPump) alsoPump();
+      for (const auto& guest : guests) guest->Service();
+      RunFrames();
+      std::this_thread::sleep_for(1ms);
+    }
+    return true;
+  }
+
+  Guest& NewGuest(const std::string& address = {}) {
+    Guest& guest = *guests.emplace_back(std::make_unique<Guest>());
+    guest.masterAddress = address;
+    guest.Connect();
+    EXPECT_TRUE(Settle([&] { return guest.State() == CONNECTED_TO_MASTER; }));
+    return guest;
+  }
+
+  platform::protocol::Result Outcome(Guest& guest) {
+    EXPECT_TRUE(Settle([&] { return guest.IsConnectedAndReady(); }));
+    return guest.responses.back().result;
+  }
+
+  std::pair<Guest&, Guest&> NewMatch(const std::string& address = {}) {
+    Guest& host = NewGuest(address);
+    Guest& joiner = NewGuest(address);
+    host.RequestNewRoom("Room_same", {.properties = {{"LEVEL", 3}}});
+    Outcome(host);
+    joiner.RequestRandomRoom(2);
+    EXPECT_EQ(Outcome(joiner), platform::protocol::Result::Ok);
+    EXPECT_TRUE(Settle([&] { return host.CurrentRoom()->members.size() == 2; }));
+    return {host, joiner};
+  }
+
+  std::unique_ptr<RoomServer> server;
+  std::vector<std::unique_ptr<Guest>> guests;
+  std::function<void()> alsoPump;
+};
+
+}  // namespace wex::testing

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace wex::testing {
+
+/// A child process, which is killed with this object, or with this process.
+class Process {
+ public:
+  /// Runs `body` in a copy of this process.
+  explicit Process(const std::function<void()>& body);
+  /// Runs a program of the build. Its standard output is discarded.
+  static Process Run(const std::string& program, const std::vector<std::string>& arguments = {});
+  ~Process();
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  /// Sends a signal, or with 0 none, and waits. Gives the exit status, or -1 if it had none.
+  int End(int signal);
+  double CpuMilliseconds() const;
+  double PeakMegabytes() const;
+
+ private:
+  int id;
+};
+
+}  // namespace wex::testing

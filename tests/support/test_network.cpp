@@ -1,0 +1,113 @@
+#include "support/test_network.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+
+#include "platform/log.h"
+#include "settings.h"
+
+namespace wex::testing {
+namespace {
+
+sockaddr_in Loopback(std::uint16_t port) {
+  return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+}
+
+int OpenSocket() {
+  const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  const sockaddr_in own = Loopback(0);
+  if (bind(socket, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0) {
+    throw platform::Failure("there is no loopback");
+  }
+  return socket;
+}
+
+std::uint16_t PortOf(int socket) {
+  sockaddr_in own{};
+  socklen_t size = sizeof own;
+  getsockname(socket, reinterpret_cast<sockaddr*>(&own), &size);
+  return ntohs(own.sin_port);
+}
+
+void ReceiveAll(int socket, const std::function<void(std::uint16_t, std::string_view)>& take) {
+  for (std::array<char, 4096> buffer{};;) {
+    sockaddr_in from{};
+    socklen_t fromSize = sizeof from;
+    const ssize_t size = recvfrom(socket, buffer.data(), buffer.size(), 0,
+                                  reinterpret_cast<sockaddr*>(&from), &fromSize);
+    if (size < 0) return;
+    take(ntohs(from.sin_port), {buffer.data(), static_cast<std::size_t>(size)});
+  }
+}
+
+}  // namespace
+
+std::uint16_t FreePort() {
+  const int socket = OpenSocket();
+  const std::uint16_t port = PortOf(socket);
+  close(socket);
+  return port;
+}
+
+platform::NetworkConfig PrivateNetwork() {
+  return {.roomPort = FreePort(), .linkPort = FreePort(), .beaconPort = FreePort()};
+}
+
+std::unique_ptr<RoomServer> StartRoomServer(std::uint16_t port, RoomServer::Options options) {
+  options.address = platform::Address::Loopback(port);
+  options.appId = settings::kRoomAppId;
+  options.version = settings::kVersion;
+  auto server = RoomServer::Start(std::move(options));
+  if (!server) throw platform::Failure("the room server's port is taken");
+  return server;
+}
+
+std::string Mutated(std::string packet, std::mt19937& chance) {
+  for (unsigned changes = 1 + chance() % 3; changes > 0 && !packet.empty(); --changes) {
+    const std::size_t at = chance() % packet.size();
+    const auto byte = static_cast<char>(chance());
+    const unsigned kind = chance() % 6;
+    if (kind == 0) {
+      packet.resize(at);
+    } else if (kind == 1) {
+      packet.insert(at, 1 + chance() % 8, byte);
+    } else {
+      packet[at] = byte;
+    }
+  }
+  return packet;
+}
+
+LossyProxy::LossyProxy(std::uint16_t targetPort, double loss)
+    : loss(loss), targetPort(targetPort), front(OpenSocket()) {}
+
+LossyProxy::~LossyProxy() {
+  close(front);
+  for (const auto& [caller, back] : backs) close(back);
+}
+
+std::uint16_t LossyProxy::Port() const { return PortOf(front); }
+
+void LossyProxy::Poll() {
+  ReceiveAll(front, [&](std::uint16_t caller, std::string_view datagram) {
+    if (!backs.contains(caller)) backs[caller] = OpenSocket();
+    Forward(backs[caller], targetPort, datagram);
+  });
+  for (const auto& back : backs) {
+    ReceiveAll(back.second, [&](std::uint16_t, std::string_view datagram) {
+      Forward(front, back.first, datagram);
+    });
+  }
+}
+
+void LossyProxy::Forward(int socket, std::uint16_t port, std::string_view datagram) {
+  if (std::bernoulli_distribution(loss)(chance)) return;
+  const sockaddr_in to = Loopback(port);
+  sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+         sizeof to);
+}
+
+}  // namespace wex::testing
