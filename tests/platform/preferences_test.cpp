@@ -1,0 +1,209 @@
+#include "platform/storage/preferences.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/log.h"
+#include "platform/storage/files.h"
+#include "support/disk_faults.h"
+#include "support/engine_test.h"
+
+namespace wex::testing {
+namespace {
+
+using namespace platform;
+using namespace std::string_literals;
+namespace fs = std::filesystem;
+
+class Preferences : public EngineTest {
+ protected:
+  static std::string Database() { return SaveFilePath("preferences.db"); }
+  static void Store(const std::string& key, int value) {
+    prefs::SetInt(key, value);
+    ASSERT_TRUE(prefs::Commit());
+  }
+};
+
+TEST_F(Preferences, CommittedValuesOutliveTheRunWithTheirTypes) {
+  const std::string awkward = "12'; DROP TABLE preferences; \0\xff"s;
+  prefs::SetInt("int", -7);
+  prefs::SetFloat("float", 1);
+  prefs::SetString("text", awkward);
+  prefs::SetString("empty", "");
+  Store("gone", 1);
+  prefs::DeleteKey("gone");
+  ASSERT_TRUE(prefs::Commit());
+  prefs::SetInt("uncommitted", 1);
+  Restart();
+
+  EXPECT_EQ(prefs::GetInt("int"), -7);
+  EXPECT_EQ(prefs::GetFloat("float"), 1);
+  EXPECT_EQ(prefs::GetString("text"), awkward);
+  EXPECT_EQ(prefs::GetString("empty", "otherwise"), "");
+  EXPECT_EQ(prefs::GetInt("float", 5), 5);
+  EXPECT_EQ(prefs::GetString("int", "otherwise"), "otherwise");
+  EXPECT_FALSE(prefs::HasKey("gone"));
+  EXPECT_FALSE(prefs::HasKey("uncommitted"));
+
+  prefs::DeleteAll();
+  Store("int", 3);
+  Restart();
+  EXPECT_FALSE(prefs::HasKey("text"));
+  EXPECT_EQ(prefs::GetInt("int"), 3);
+}
+
+TEST_F(Preferences, ATransactionIsWrittenWholeOrNotAtAll) {
+  Store("coins", 100);
+  {
+    const FailingStore failing("hat");
+    prefs::Transaction purchase;
+    Store("coins", 40);
+    Store("hat", 1);
+    EXPECT_FALSE(purchase.Commit());
+  }
+  {
+    const prefs::Transaction abandoned;
+    prefs::DeleteAll();
+    EXPECT_TRUE(prefs::Commit());
+  }
+  EXPECT_EQ(prefs::GetInt("coins"), 100);
+  {
+    prefs::Transaction outer;
+    Store("boots", 1);
+    {
+      const prefs::Transaction inner;
+      Store("boots", 2);
+    }
+    EXPECT_TRUE(outer.Commit());
+  }
+  Restart();
+  EXPECT_EQ(prefs::GetInt("coins"), 100);
+  EXPECT_EQ(prefs::GetInt("boots"), 1);
+  EXPECT_FALSE(prefs::HasKey("hat"));
+}
+
+TEST_F(Preferences, ADamagedFileIsSetAsideAndNeverOverwritten) {
+  for (int i = 0; i < 500; ++i) prefs::SetInt("key " + std::to_string(i), i);
+  ASSERT_TRUE(prefs::Commit());
+  Restart();
+  const std::string sound = ReadFile(Database()).value();
+  const std::pair<std::string, std::string> cases[] = {
+      {".damaged", std::string(5000, 'x')},
+      {".damaged-2", sound.substr(0, sound.size() / 2)},
+      {".damaged-3", std::string(sound).replace(8192, 3000, 3000, '\xff')}};
+
+  for (const auto& [ending, bytes] : cases) {
+    WriteFile(Database(), bytes);
+    EXPECT_FALSE(prefs::HasKey("key 1")) << ending;
+    Store("fresh", 1);
+    Restart();
+  }
+  for (const auto& [ending, bytes] : cases)
+    EXPECT_TRUE(ReadFile(Database() + ending) == bytes) << ending;
+  EXPECT_EQ(Logged("set aside"), 3);
+  EXPECT_EQ(prefs::GetInt("fresh"), 1);
+}
+
+TEST_F(Preferences, AFullDiskFailsTheCommitAndKeepsTheOldValues) {
+  Store("coins", 100);
+  bool committed = true;
+  {
+    const FullDisk full;
+    prefs::SetInt("coins", 0);
+    committed = prefs::Commit();
+  }
+  EXPECT_FALSE(committed);
+  EXPECT_EQ(prefs::GetInt("coins"), 100);
+  Store("later", 1);
+
+  Restart();
+  int coinsAtAFullStart = 0;
+  {
+    const FullDisk full;
+    coinsAtAFullStart = prefs::GetInt("coins");
+  }
+  EXPECT_EQ(coinsAtAFullStart, 100);
+  Restart();
+  EXPECT_EQ(prefs::GetInt("later"), 1);
+  EXPECT_EQ(Logged("set aside"), 0);
+}
+
+TEST_F(Preferences, AReadOnlyFolderStillGivesItsValues) {
+  Store("coins", 100);
+  Restart();
+  constexpr uid_t kNobody = 65534;
+  const uid_t user = geteuid();
+  fs::permissions(fs::path(config.saveFolder).parent_path(), fs::perms{0755});
+  fs::permissions(config.saveFolder, fs::perms{0555});
+  fs::permissions(Database(), fs::perms{0444});
+  if (user == 0 && seteuid(kNobody) != 0) GTEST_SKIP() << "nothing is read-only for root";
+
+  EXPECT_EQ(prefs::GetInt("coins"), 100);
+  prefs::SetInt("coins", 0);
+  EXPECT_FALSE(prefs::Commit());
+  EXPECT_EQ(prefs::GetInt("coins"), 100);
+  EXPECT_EQ(Logged("set aside"), 0);
+
+  ASSERT_EQ(seteuid(user), 0);
+  fs::permissions(config.saveFolder, fs::perms{0755});
+}
+
+constexpr int kKeysInACommit = 20;
+
+[[noreturn]] void CommitForEver(int readyPipe) {
+  for (int round = prefs::GetInt("0") + 1;; ++round) {
+    for (int key = 0; key < kKeysInACommit; ++key) {
+      prefs::SetInt(std::to_string(key), round);
+      prefs::SetString(std::to_string(key) + " padding", std::string(round % 7 * 500, 'x'));
+    }
+    if (!prefs::Commit()) _exit(1);
+    close(std::exchange(readyPipe, -1));
+  }
+}
+
+TEST_F(Preferences, AKilledProcessLeavesAWholeCommit) {
+  int lastRound = 0;
+  for (int attempt = 0; attempt < 25; ++attempt) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t writer = fork();
+    ASSERT_NE(writer, -1);
+    if (writer == 0) CommitForEver(ends[1]);
+    close(ends[1]);
+    char nothing = 0;
+    EXPECT_EQ(read(ends[0], &nothing, 1), 0);
+    close(ends[0]);
+    usleep(attempt * 373);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+
+    EXPECT_LT(lastRound, prefs::GetInt("0"));
+    lastRound = prefs::GetInt("0");
+    for (int key = 1; key < kKeysInACommit; ++key)
+      EXPECT_EQ(prefs::GetInt(std::to_string(key)), lastRound);
+    Restart();
+  }
+}
+
+TEST_F(Preferences, AFileIsReplacedWholeOrNotAtAll) {
+  const std::string path = SaveFilePath("picture.png");
+  WriteFile(path, "old");
+  bool refused = false;
+  try {
+    const FullDisk full;
+    WriteFile(path, "new");
+  } catch (const Failure&) {
+    refused = true;
+  }
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(ReadFile(path), "old");
+  EXPECT_TRUE(RemoveFile(path));
+  EXPECT_FALSE(RemoveFile(path));
+  EXPECT_TRUE(fs::is_empty(config.saveFolder));
+}
+
+}  // namespace
+}  // namespace wex::testing
