@@ -103,8 +103,14 @@ class Siege : public testing::Play {
 };
 
 void MeasureHorde() {
-  const Costs few = Siege().Measure(50);
-  const Costs many = Siege().Measure(250);
+  // The best of a few runs in turn, so that a busy moment of the machine tilts no ratio.
+  constexpr int kRuns = 3;
+  Costs few{INFINITY};
+  Costs many{INFINITY};
+  for (int run = 0; run < kRuns; ++run) {
+    few = std::ranges::min(few, Siege().Measure(50), {}, &Costs::frame);
+    many = std::ranges::min(many, Siege().Measure(250), {}, &Costs::frame);
+  }
   const std::string what = "A frame with 250 zombies, not drawn";
   Report({what, many.frame, "a bare Box2D step of the same bodies", many.bareStep, "ms", 10});
   Report({what, many.frame, "the frame with 50", few.frame, "ms", 6});

@@ -279,6 +279,7 @@ class Zombie : public Entity {
   void PuffSmoke(const Template& smoke);
   void BeginHunt();
   void Hunt();
+  void ShowCountdown();
   void EndHunt();
   void ShrinkBack();
   void RenewContacts();

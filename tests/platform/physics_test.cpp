@@ -95,6 +95,23 @@ TEST_F(Physics, AHandlerMayTakeItsObjectOutOfPlay) {
   }
 }
 
+TEST_F(Physics, TouchesFollowTheTrueShapeAndEndWithAChangeOfLayer) {
+  SetInteraction("Walker", "Post", Interaction::Touch);
+  SetInteraction("Spirit", "Post", Interaction::Ignore);
+  SceneObject& ball = CreateObject("Ball", {0.95f, 0.95f}).SetLayer("Post");
+  ball.Add<CircleCollider>();
+  Box("Post", {-1, -1}).Object().SetRotation(45);
+  const Feeler& walker = Box("Walker", {0, 0}, Vec2{});
+  RunFrames(3);
+  EXPECT_EQ(walker.felt, "") << "only their bounds overlap";
+  ball.SetPosition({0.9f, 0});
+  RunFrames(3);
+  EXPECT_EQ(walker.last.normal, (Vec2{-1, 0}));
+  walker.Object().SetLayer("Spirit");
+  RunFrames(3);
+  EXPECT_EQ(walker.felt, "BE");
+}
+
 TEST_F(Physics, IgnoredCollidersPassUntilThatIsTakenBack) {
   const Feeler& walker = Box("Walker", {0, 0}, Vec2{});
   const Feeler& post = Box("Post", {0.9f, 0});

@@ -74,12 +74,14 @@ void Simulation::Add(Collider& collider) {
   definition.friction = 0;
   definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&shape);
   shape.fixture = solid.mirror->CreateFixture(&definition);
+  touches.Add(shape.fixture);
   MarkChanged(collider.Object());
 }
 
 void Simulation::Remove(Collider& collider) {
   Solid& solid = SolidOf(collider.Object());
   const auto shape = std::ranges::find(solid.shapes, &collider, &Shape::collider);
+  touches.Remove(shape->fixture);
   solid.mirror->DestroyFixture(shape->fixture);
   solid.shapes.erase(shape);
   // Its touches end unannounced.
@@ -100,7 +102,7 @@ void Simulation::MarkChanged(const SceneObject& object) {
 void Simulation::SetInteraction(int layerA, int layerB, Interaction interaction) {
   interactions[layerA][layerB] = interactions[layerB][layerA] = interaction;
   for (auto& [serial, solid] : solids) {
-    for (Shape& shape : solid.shapes) shape.fixture->Refilter();
+    for (Shape& shape : solid.shapes) Refilter(shape);
   }
 }
 
@@ -109,7 +111,7 @@ void Simulation::Ignore(Collider& a, Collider& b, bool ignore) {
     std::erase_if(side->ignored, [&](const auto& each) { return !each || each == a || each == b; });
   }
   if (ignore) a.ignored.emplace_back(b);
-  if (const Shape* shape = ShapeOf(a)) shape->fixture->Refilter();
+  if (const Shape* shape = ShapeOf(a)) Refilter(*shape);
 }
 
 void Simulation::Step() {
@@ -118,7 +120,12 @@ void Simulation::Step() {
     if (solid.body) solid.mirror->SetLinearVelocity(ToBox(solid.body->Velocity()));
   }
 
+  stepping = true;
+  touches.Update(
+      [this](b2Fixture* a, b2Fixture* b) { return InteractionOf(a, b) == Interaction::Touch; },
+      [this](b2Fixture* a, b2Fixture* b, bool begins) { Queue(a, b, begins); });
   world.Step(kPhysicsStepTime, kVelocityIterations, kPositionIterations);
+  stepping = false;
 
   for (auto& [serial, solid] : solids) {
     if (!solid.body) continue;
@@ -217,7 +224,7 @@ void Simulation::CatchUp(Solid& solid) {
     Fit(shape, toWorld);
     shape.fixture->SetSensor(shape.collider->trigger);
     if (std::exchange(shape.layer, solid.object->Layer()) != solid.object->Layer()) {
-      shape.fixture->Refilter();
+      Refilter(shape);
     }
   }
   solid.mirror->SetType(!solid.body             ? b2_staticBody
@@ -226,6 +233,11 @@ void Simulation::CatchUp(Solid& solid) {
   const b2MassData mass{.mass = 1, .center = {0, 0}, .I = 0};
   solid.mirror->SetMassData(&mass);
   solid.mirror->SetTransform(ToBox(toWorld.origin), 0);
+}
+
+void Simulation::Refilter(const Shape& shape) {
+  shape.fixture->Refilter();
+  touches.Refilter();
 }
 
 // In place: a new fixture would end the shape's touches and begin them again.
@@ -245,26 +257,23 @@ void Simulation::Fit(Shape& shape, const Affine& toWorld) {
   }
 }
 
-void Simulation::Queue(b2Contact* contact, bool begins) {
-  Report report{
-      .a = ShapeOf(contact->GetFixtureA()).collider,
-      .b = ShapeOf(contact->GetFixtureB()).collider,
-      .begins = begins,
-      .trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()};
+void Simulation::Queue(b2Fixture* a, b2Fixture* b, bool begins) {
+  Report report{.a = ShapeOf(a).collider,
+                .b = ShapeOf(b).collider,
+                .begins = begins,
+                .trigger = a->IsSensor() || b->IsSensor()};
   if (begins) {
     const auto samePair = [&](const Report& each) {
       return (each.a == report.a && each.b == report.b) ||
              (each.a == report.b && each.b == report.a);
     };
     if (std::erase_if(interrupted, samePair) > 0) return;
-    if (const int points = contact->GetManifold()->pointCount; points > 0) {
-      b2WorldManifold manifold;
-      contact->GetWorldManifold(&manifold);
-      report.normal = FromBox(manifold.normal);
-      for (int i = 0; i < points; ++i) report.points.push_back(FromBox(manifold.points[i]));
-    }
+    b2WorldManifold manifold;
+    const int points = report.trigger ? 0 : Touches::Describe(a, b, manifold);
+    if (points > 0) report.normal = FromBox(manifold.normal);
+    for (int i = 0; i < points; ++i) report.points.push_back(FromBox(manifold.points[i]));
   }
-  (world.IsLocked() ? reports : interrupted).push_back(std::move(report));
+  (stepping ? reports : interrupted).push_back(std::move(report));
 }
 
 void Simulation::Deliver(const Report& report) {
@@ -286,22 +295,26 @@ void Simulation::Deliver(const Report& report) {
   tell(report.b, report.a, report.normal);
 }
 
-bool Simulation::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+Interaction Simulation::InteractionOf(b2Fixture* a, b2Fixture* b) const {
   const Shape& first = ShapeOf(a);
   const Shape& second = ShapeOf(b);
-  return interactions[first.layer][second.layer] != Interaction::Ignore &&
-         std::ranges::count(first.collider->ignored, Ref(second.collider)) == 0 &&
-         std::ranges::count(second.collider->ignored, Ref(first.collider)) == 0;
+  const auto ignores = [](const Shape& one, const Shape& other) {
+    return std::ranges::count(one.collider->ignored, other.collider, &Ref<Collider>::Get) > 0;
+  };
+  if (ignores(first, second) || ignores(second, first)) return Interaction::Ignore;
+  return interactions[first.layer][second.layer];
 }
 
-void Simulation::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) {
-  const int first = ShapeOf(contact->GetFixtureA()).layer;
-  const int second = ShapeOf(contact->GetFixtureB()).layer;
-  contact->SetEnabled(interactions[first][second] == Interaction::Block);
+bool Simulation::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  return InteractionOf(a, b) == Interaction::Block;
 }
 
-void Simulation::BeginContact(b2Contact* contact) { Queue(contact, true); }
+void Simulation::BeginContact(b2Contact* contact) {
+  Queue(contact->GetFixtureA(), contact->GetFixtureB(), true);
+}
 
-void Simulation::EndContact(b2Contact* contact) { Queue(contact, false); }
+void Simulation::EndContact(b2Contact* contact) {
+  Queue(contact->GetFixtureA(), contact->GetFixtureB(), false);
+}
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/physics/physics.h"
+#include "platform/physics/touches.h"
 
 namespace platform {
 
@@ -62,19 +63,23 @@ class Simulation : private b2ContactListener, private b2ContactFilter {
   void DropIfEmpty(Solid& solid);
   void CatchUp();
   void CatchUp(Solid& solid);
+  void Refilter(const Shape& shape);
   static void Fit(Shape& shape, const Affine& toWorld);
-  void Queue(b2Contact* contact, bool begins);
+  Interaction InteractionOf(b2Fixture* a, b2Fixture* b) const;
+  void Queue(b2Fixture* a, b2Fixture* b, bool begins);
   static void Deliver(const Report& report);
 
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
-  void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
 
+  /// Meets only what blocks.
   b2World world{{0, 0}};
+  Touches touches;
   /// By the object's serial, so that the order does not depend on addresses.
   std::map<std::uint64_t, Solid> solids;
   std::vector<std::uint64_t> changed;
+  bool stepping = false;
   const SceneObject* beingMoved = nullptr;
   std::array<std::array<Interaction, kLayerCount>, kLayerCount> interactions{};
   std::vector<Report> reports;

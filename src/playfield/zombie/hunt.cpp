@@ -1,4 +1,5 @@
 #include "platform/device/numbers.h"
+#include "platform/graphics/text.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
 #include "platform/strings.h"
@@ -13,7 +14,8 @@ namespace {
 
 constexpr float kRetargetSpeedFactor = 10;
 constexpr int kCountdownFontSize = 15;
-constexpr Vec2 kCountdownOffset{0, 1};
+/// Above the top of the figure.
+constexpr float kCountdownHeight = 1;
 
 /// The hunter counts too.
 int LivesInPlay() { return GlobalFlock::Instance->GetZombiesLeft(GlobalFlock::kLivesAndGhosts); }
@@ -48,10 +50,7 @@ bool Zombie::ChasingZombies() {
 void Zombie::Hunt() {
   float& secondsLeft = growth.howLongToKeepOnScreen;
   secondsLeft -= platform::FrameTime();
-  form.newRisingScoreText->SetPosition(Object().Position().Xy() + kCountdownOffset);
-  if (const auto text = form.newRisingScoreText->Get<RisingText>(); text && secondsLeft > -1) {
-    text->SetValue(std::to_string(static_cast<int>(secondsLeft)) + "s");
-  }
+  ShowCountdown();
 
   const Ref<Zombie>& prey = form.targetZombie;
   if (prey && prey->currentStatus == Status::DEAD) {
@@ -76,6 +75,18 @@ void Zombie::Hunt() {
   steeringManagement->pursuit(*prey);
   steeringManagement->update();
   TurnTo(prey->Object().Position());
+}
+
+void Zombie::ShowCountdown() {
+  const SceneObject& countdown = *form.newRisingScoreText;
+  const auto text = countdown.Get<RisingText>();
+  if (!text) return;
+  if (const int seconds = static_cast<int>(growth.howLongToKeepOnScreen); seconds >= 0) {
+    text->SetValue(std::to_string(seconds) + "s");
+  }
+  const Rect figure = bc2d->Bounds();
+  const float width = countdown.Get<platform::TextMesh>()->Bounds().width;
+  text->SetPosition(figure.Centre().x - width / 2, figure.Max().y + kCountdownHeight);
 }
 
 void Zombie::EndHunt() {
@@ -152,6 +163,8 @@ void Zombie::CreateCountdownText() {
   text->SetTextPosition(RisingText::TextPosition::TOP_CENTRE);
   text->SetFontSize(kCountdownFontSize);
   text->SetColor(0, 0, 1, 1);
+  // Pure blue is lost in the usual dark outline.
+  countdown.Get<platform::TextMesh>()->style.outlineColor = Color{};
 }
 
 /// With its collider off for a moment, whatever it is touching counts as met anew.
