@@ -21,6 +21,7 @@ set(WEX_FEEDBACK_MAILBOX "" CACHE STRING "Where a feedback mail is addressed")
 foreach(index RANGE 4)
   list(GET WEX_CHECK_KEYS ${index} check_key_${index})
 endforeach()
+set(WEX_SOCIAL_APP_ID 0 CACHE STRING "The number that the social network has issued for the game")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/settings.h.in include/settings/settings.h @ONLY ESCAPE_QUOTES)
 add_library(settings INTERFACE)

@@ -460,6 +460,9 @@ class presstoplay : public platform::Component {
 
   void ShowProfileButtons(bool show);
   void ShowProfileSettingsBox(bool show);
+  bool ProfileButtonsShow() const;
+  /// Closes whatever is open inside the profile settings.
+  void ReturnToProfileSettings();
   void ShowConfirmation(const char* questionKey, Thing confirmButton, STATE state);
 
   AvatarGrid& OpenGrid();
@@ -467,17 +470,22 @@ class presstoplay : public platform::Component {
   void DressCell(SceneObject& cell, const NamedTexture& picture);
   void MarkChosenAvatar(AvatarGrid& grid);
   void PutMarkerAway();
+  void DressMainAvatarBox(const SpritePtr& box, const SpritePtr& button);
   bool SaveTappedAvatar(const char* logPrefix);
   TexturePtr Silhouette(const std::string& name) const;
+  bool IsForSale(const std::string& name) const;
   void OfferAvatar(const std::string& name);
-  void ShowAvatarMessage(std::string text, int size, Color color);
-  void ShowPurchaseAnimation(Thing animation, SpritePtr picture);
+  void ShowGridMessage();
+  /// Gives the object that shows the picture.
+  SceneObject& ShowPurchaseAnimation(Thing animation, SpritePtr picture);
+  void PlayPurchaseSound();
   void StopPurchaseSound();
 
   void ShowItemBox(Thing item, const char* titleKey, bool inUse, bool show);
   void MarkOwnedItems();
-  bool BuyItem(Thing item, int price, std::initializer_list<JunkShop::Ware> wares);
+  void BuyIfSelected(Thing item, int price, std::initializer_list<JunkShop::Ware> wares);
 
+  void ShowOptionsDimmer(bool show);
   void RefreshAchievementTexts();
 
   platform::gui::Style guiStyle;

@@ -1,5 +1,6 @@
 #include "scenes/run_long.h"
 
+#include "multiplayer/facebook_connection.h"
 #include "platform/scene/scene.h"
 #include "services/device_specifics.h"
 #include "services/dont_destroy.h"
@@ -18,6 +19,7 @@ void CreateKeepAround() {
   object.Add<AudioSource>();   // without one, the profile's music switch cannot be moved
   object.Add<UserSettings>();  // first, because the others read the profile as they are created
   object.Add<DontDestroy>();
+  object.Add<FacebookConnection>();
 }
 
 void CreateSoundPlayer() {

@@ -1,0 +1,242 @@
+#include <algorithm>
+
+#include "frontend/avatar_sprite.h"
+#include "frontend/menu/parts.h"
+#include "frontend/presstoplay.h"
+#include "platform/strings.h"
+#include "services/wex_helper.h"
+
+namespace wex {
+namespace {
+
+using menu::SpriteOf;
+
+constexpr Vec3 kProfileGridStart{22.8f, 13};
+// From the middle of the view.
+constexpr Vec3 kMainGridStart{-7.47f, 1.3f};
+constexpr Vec3 kSaveButtonPlace{5.5f, -3.13f};
+constexpr Vec3 kGoBackButtonPlace{0, -3.13f};
+
+constexpr float kCellStep = 1.9f;
+constexpr int kCellsPerRow = 7;
+constexpr float kMarkerScale = 1.3f;
+constexpr int kMarkerOrder = 150;
+
+/// The first row has one cell more than the others.
+void LayOut(const AvatarGrid& grid, Vec3 start) {
+  Vec3 position = start;
+  for (std::size_t index = 0; index < grid.cells.size(); ++index) {
+    grid.cells[index]->SetPosition(position);
+    position.x += kCellStep;
+    if (index > 0 && index % kCellsPerRow == 0) position = {start.x, position.y - kCellStep};
+  }
+}
+
+void ShowCells(const AvatarGrid& grid, bool show) {
+  for (const Ref<SceneObject>& cell : grid.cells) cell->SetActive(show);
+}
+
+Ref<SceneObject> CellNamed(const AvatarGrid& grid, const std::string& name) {
+  const auto found =
+      std::ranges::find_if(grid.cells, [&](const auto& cell) { return cell->Name() == name; });
+  return found == grid.cells.end() ? nullptr : *found;
+}
+
+Vec3 MiddleOf(Ref<SceneObject> cell) { return cell->Get<platform::Widget>()->WorldRect().Centre(); }
+
+}  // namespace
+
+AvatarGrid& presstoplay::OpenGrid() {
+  return avatarBoxes.profileGrid.box->Active() ? avatarBoxes.profileGrid : avatarBoxes.mainGrid;
+}
+
+void presstoplay::CreateCells(AvatarGrid& grid, Vec3 start) {
+  grid.cells.clear();
+  for (const NamedTexture& picture : pictures.avatars) {
+    SceneObject& cell = grid.group->AddChild(avatarBoxes.emptySceneObjectPrefab);
+    DressCell(cell.SetName(picture.name), picture);
+    grid.cells.emplace_back(cell);
+  }
+  LayOut(grid, start);
+}
+
+void presstoplay::DressCell(SceneObject& cell, const NamedTexture& picture) {
+  const std::string& name = picture.name;
+  if (platform::Contains(name, "comingsoon")) {
+    SpriteOf(cell) =
+        AvatarSprite(menu::InGerman() ? pictures.avatarsGer.at(0).texture : picture.texture);
+    return;
+  }
+
+  TexturePtr instead;
+  AVATAR_TYPE kind = AVATAR_TYPE::PURCHASED;
+  if (platform::Contains(name, UserSettings::AVATAR_FACEBOOK_NAME)) {
+    instead = WexHelper::LoadPNG(UserSettings::FACEBOOK_FILE_NAME);
+  } else if (IsForSale(name)) {
+    instead = Silhouette(name);
+    kind = AVATAR_TYPE::AVAILABLE_TO_BUY;
+  }
+  SpriteOf(cell) = AvatarSprite(instead ? instead : picture.texture);
+  menu::Rebind(cell, this, [this, name, kind] { ChangeGamerAvatar(name, kind); });
+}
+
+void presstoplay::UpdateAvatarImages() {
+  for (const AvatarGrid* grid : {&avatarBoxes.profileGrid, &avatarBoxes.mainGrid}) {
+    for (std::size_t index = 0; index < grid->cells.size(); ++index) {
+      DressCell(*grid->cells[index], pictures.avatars[index]);
+    }
+  }
+}
+
+void presstoplay::MarkChosenAvatar(AvatarGrid& grid) {
+  grid.group->SetActive(true);
+  avatarBoxes.tempAvatarName.clear();
+  menu::SetInteractable(grid.saveButton, false);
+
+  const Thing chosen = CellNamed(grid, UserSettings::gamerAvatarName);
+  SceneObject& marker = *profile.currentPictureFrameSceneObject;
+  marker.Get<platform::Renderer>()->sortingOrder = kMarkerOrder;
+  marker.SetLocalScale(kMarkerScale).SetPosition(MiddleOf(chosen ? chosen : grid.cells.at(0)));
+  marker.SetActive(true);
+}
+
+void presstoplay::PutMarkerAway() {
+  if (const Thing marker = profile.currentPictureFrameSceneObject) {
+    marker->SetLocalScale(1).SetLocalPosition(profile.userProfileFramePosition).SetActive(false);
+  }
+}
+
+void presstoplay::ChangeGamerAvatar(const std::string& avatarName, AVATAR_TYPE kind) {
+  WexHelper::ClickAndVibrate();
+  if (kind == AVATAR_TYPE::AVAILABLE_TO_BUY) OfferAvatar(avatarName);
+  if (kind != AVATAR_TYPE::PURCHASED) return;
+
+  avatarBoxes.tempAvatarName = avatarName;
+  const Thing cell = CellNamed(OpenGrid(), avatarName);
+  if (!cell) return;
+  profile.currentPictureFrameSceneObject->SetPosition(MiddleOf(cell));
+  menu::SetInteractable(OpenGrid().saveButton, true);
+  SaveGamerMainAvatar(false);
+}
+
+bool presstoplay::SaveTappedAvatar(const char* logPrefix) {
+  WexHelper::ClickAndVibrate();
+  avatarBoxes.currentAvatarName = avatarBoxes.tempAvatarName;
+  const std::string& name = avatarBoxes.currentAvatarName;
+  if (!CellNamed(OpenGrid(), name)) return false;
+
+  UserSettings::SaveGamerAvatarName(name);
+  UserSettings::SaveGamerAvatarSource(name == UserSettings::AVATAR_FACEBOOK_NAME
+                                          ? UserSettings::SOURCE::FACEBOOK
+                                          : UserSettings::SOURCE::BRAMBLEWICK);
+  if (const TexturePtr picture = GetTexture(name)) {
+    if (WexHelper::SaveTextureToFile(picture, UserSettings::AVATAR_FILE_NAME)) {
+      LoadAvatar();
+    } else {
+      WexHelper::AddDebug(logPrefix + platform::BoolText(false));
+    }
+  }
+  return true;
+}
+
+// The profile settings' own box.
+
+void presstoplay::ChangeAvatar() {
+  WexHelper::ClickAndVibrate();
+  DisplayAvatars();
+}
+
+void presstoplay::DisplayAvatars() {
+  AvatarGrid& grid = avatarBoxes.profileGrid;
+  currentState = STATE::AVATAR;
+  ShowProfileSettingsBox(false);
+  Switch(false, {options.optionsExitDoorButton, profile.avatar});
+  TurnUnderlyingButtonsOnOrOff(false);
+  Switch(true, {grid.box, grid.goBackButton});
+  ShowGridMessage();
+  ShowDimmer();
+  if (grid.cells.empty()) CreateAvatars();
+  ShowOrHideAvatars(true);
+  MarkChosenAvatar(grid);
+}
+
+void presstoplay::HideAvatars() {
+  WexHelper::ClickAndVibrate();
+  options.optionsExitDoorButton->SetActive(true);
+  TurnUnderlyingButtonsOnOrOff(true);
+  PutMarkerAway();
+  ShowOrHideAvatars(false);
+  ReturnToProfileSettings();
+}
+
+void presstoplay::CreateAvatars() { CreateCells(avatarBoxes.profileGrid, kProfileGridStart); }
+
+void presstoplay::ShowOrHideAvatars(bool show) { ShowCells(avatarBoxes.profileGrid, show); }
+
+void presstoplay::SaveGamerAvatar() {
+  SaveTappedAvatar("ptp::sga, saved: ");
+  HideAvatars();
+}
+
+// The main box.
+
+void presstoplay::DressMainAvatarBox(const SpritePtr& box, const SpritePtr& button) {
+  SpriteOf(avatarBoxes.mainGrid.box) = box;
+  SpriteOf(avatarBoxes.mainGrid.goBackButton) = button;
+}
+
+void presstoplay::ViewAvatarsFrom(bool show) {
+  DressMainAvatarBox(avatarBoxes.Blue, avatarBoxes.BlueButton);
+  currentState = STATE::AVATAR;
+  ShowProfileSettingsBox(!show);
+  ViewAvatars(show);
+  if (!show) ReturnToProfileSettings();
+}
+
+void presstoplay::ViewAvatars(bool show) {
+  WexHelper::ClickAndVibrate();
+  const AvatarGrid& grid = avatarBoxes.mainGrid;
+  if (show) {
+    const Vec3 centre = ScreenCentre();
+    grid.box->SetPosition(centre).Child(0).SetActive(currentState == STATE::MAIN_SHOP);
+    grid.group->SetPosition(centre);
+    grid.saveButton->SetPosition(centre + kSaveButtonPlace);
+    grid.goBackButton->SetPosition(centre + kGoBackButtonPlace);
+    ShowGridMessage();
+    DisplayMainAvatars();
+  } else {
+    PutMarkerAway();
+    ShowCells(grid, false);
+  }
+  Switch(show, {grid.box, avatarBoxes.mainAvatarCanvas, grid.goBackButton});
+}
+
+void presstoplay::CloseMainAvatars() {
+  if (currentState == STATE::AVATAR) {
+    ViewAvatarsFrom(false);
+  } else {
+    ViewAvatars(false);
+  }
+}
+
+void presstoplay::DisplayMainAvatars() {
+  if (avatarBoxes.mainGrid.cells.empty()) CreateMainAvatars();
+  ShowOrHideMainAvatars(true);
+  MarkChosenAvatar(avatarBoxes.mainGrid);
+}
+
+void presstoplay::CreateMainAvatars() {
+  WexHelper::AddDebug("ptp::cma, avatars.Length: " + std::to_string(pictures.avatars.size()));
+  CreateCells(avatarBoxes.mainGrid, ScreenCentre() + kMainGridStart);
+}
+
+void presstoplay::ShowOrHideMainAvatars(bool show) {
+  LayOut(avatarBoxes.mainGrid, ScreenCentre() + kMainGridStart);
+  ShowCells(avatarBoxes.mainGrid, show);
+}
+
+void presstoplay::SaveGamerMainAvatar(bool closeDialog) {
+  if (SaveTappedAvatar("ptp::sgma, saved: ") && closeDialog) CloseMainAvatars();
+}
+
+}  // namespace wex
