@@ -153,7 +153,7 @@ TEST_F(Rooms, TheServerSurvivesMutatedPackets) {
   for (int round = 0; round < 400; ++round) {
     std::vector<std::string> script = honest;
     std::string& victim = script[chance() % script.size()];
-    victim = Mutated(victim, chance);
+    victim = MutatedPacket(victim, chance);
     Rogue rogue(server->LocalAddress(), script);
     alsoPump = [&] { rogue.Poll(); };
     ASSERT_TRUE(Settle([&] { return rogue.farewell || rogue.tolerated; }));
@@ -186,7 +186,7 @@ TEST_F(Rooms, TheClientSurvivesAServerThatSendsMutatedPackets) {
     impostor->Poll({.received = [&](int peer, std::string_view) {
       const std::size_t victim = chance() % honest.size();
       for (std::size_t i = 0; i < honest.size(); ++i) {
-        impostor->Send(peer, i == victim ? Mutated(honest[i], chance) : honest[i]);
+        impostor->Send(peer, i == victim ? MutatedPacket(honest[i], chance) : honest[i]);
       }
       impostor->Send(peer, "the end");
     }});

@@ -65,7 +65,7 @@ std::unique_ptr<RoomServer> StartRoomServer(std::uint16_t port, RoomServer::Opti
   return server;
 }
 
-std::string Mutated(std::string packet, std::mt19937& chance) {
+std::string MutatedPacket(std::string packet, std::mt19937& chance) {
   for (unsigned changes = 1 + chance() % 3; changes > 0 && !packet.empty(); --changes) {
     const std::size_t at = chance() % packet.size();
     const auto byte = static_cast<char>(chance());

@@ -16,7 +16,7 @@ platform::NetworkConfig PrivateNetwork();
 std::unique_ptr<RoomServer> StartRoomServer(std::uint16_t port, RoomServer::Options options = {});
 
 /// The packet with a few bytes changed, added or cut off.
-std::string Mutated(std::string packet, std::mt19937& chance);
+std::string MutatedPacket(std::string packet, std::mt19937& chance);
 
 /// Passes datagrams between its callers and one port of loopback, and loses a share of them.
 class LossyProxy {
