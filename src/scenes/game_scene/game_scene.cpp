@@ -20,7 +20,6 @@ using platform::CreateObject;
 using platform::LoadTexture;
 
 constexpr float kHalfViewHeight = 15;
-/// Free ground on every level.
 
 GameLogic& CreateSession(HUD& hud) {
   auto& session = CreateObject("GameEngine").SetTag("GameEngine").SetActive(false).Add<GameLogic>();
