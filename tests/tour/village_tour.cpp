@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/animation/animator.h"
 #include "playfield/player.h"
 #include "playfield/property.h"
