@@ -30,7 +30,7 @@ TEST_P(VillageTour, InMidFight) {
       90s);
   const std::size_t crowd = ZombiesOnScreen().size();
   PlayUntil([&] { return ZombiesOnScreen().size() + 3 <= crowd; });
-  RunFor(0.3s);
+  RunFor(0.7s);
   Capture(std::string("village_") + kNames[level] + (halloween ? "_halloween" : ""));
 }
 

@@ -26,7 +26,8 @@ GameLogic& CreateSession(HUD& hud) {
   session.hudScript = hud;
   session.amountOfBonuses = 3;
   session.howLongToBonus = 0;
-  session.templates.rst = RisingTextTemplate();
+  // A spree's text starts at four times this size, and must not hide the next zombie.
+  session.templates.rst = RisingTextTemplate(0.65f);
   session.templates.orangeSmoke = OrangeSmokeTemplate();
   session.smokePoof = platform::LoadAudioClip("Sounds/FX/smoke_poof");
 

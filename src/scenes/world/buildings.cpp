@@ -92,7 +92,7 @@ Template TemplateOf(const Building& building) {
 Template HouseTemplate() { return TemplateOf({"home", "House", {-2.1f, -1.3f, 4.2f, 2.7f}, -100}); }
 
 Template ChurchTemplate() {
-  return TemplateOf({"church 2", "Church", {-4.9f, -2.2f, 9.3f, 3.5f}, -250});
+  return TemplateOf({"church 2", "Church", {-4.9f, -2.2f, 9.3f, 3.9f}, -250});
 }
 
 Template WellTemplate() { return TemplateOf({"well", "Well", {-1.1f, -0.8f, 2.2f, 1.6f}, -50}); }

@@ -17,10 +17,11 @@ constexpr float kSmokeLifetime = 0.9f;
 /// A cloud as tall as a figure, with a few sparks in it.
 void BuildSmoke(SceneObject& object, std::vector<Color> tints) {
   ParticleSystem& smoke = AddVillageParticles(object, "Puff", std::move(tints));
-  MakeOneBurst(smoke, 22);
-  smoke.area = {1, 1.6f};
+  MakeOneBurst(smoke, 28);
+  smoke.area = {1.3f, 1.4f};
+  smoke.direction = {-20, 200};
   smoke.lifetime = {0.6f, kSmokeLifetime};
-  smoke.startSpeed = 3.5f;
+  smoke.startSpeed = 5.5f;
   smoke.speedFactor = {0.3f, 1};
   smoke.drag = 0.95f;
   smoke.gravity = {0, 3};
@@ -116,9 +117,9 @@ Template OrangeSmokeTemplate() {
           }};
 }
 
-Template RisingTextTemplate() {
-  return {"RisingText", [](SceneObject& object) {
-            object.SetTag("ScoreText");
+Template RisingTextTemplate(float scale) {
+  return {"RisingText", [scale](SceneObject& object) {
+            object.SetTag("ScoreText").SetLocalScale(scale);
             auto& mesh = object.Add<platform::TextMesh>();
             mesh.color = Color::Hex(0xffd76a);
             // Countdowns set a size of 15, which has to be legible.

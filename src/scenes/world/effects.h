@@ -19,6 +19,6 @@ Template PurpleSmokeTemplate();
 Template OrangeSmokeTemplate();
 
 /// The floating text for scores, countdowns and kill sprees.
-Template RisingTextTemplate();
+Template RisingTextTemplate(float scale = 1);
 
 }  // namespace wex

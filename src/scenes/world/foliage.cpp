@@ -96,7 +96,7 @@ void BuildTree(SceneObject& tree, const std::string& trunk, const std::string& c
 FlickeringLight& AddCandle(SceneObject& parent, std::string name, Vec2 position, float range) {
   SceneObject& candle = parent.AddChild(std::move(name), position);
   auto& light = candle.Add<platform::Light>();
-  light.sortingOrder = 2;
+  light.sortingOrder = -1;  // it lights the ground, and leaves the tree dark against it
   light.color = Color::Hex(0xff9a3c);
   light.intensity = 0.45f;
   light.range = range;
@@ -150,7 +150,7 @@ Template HalloweenTreeTemplate() {
             BuildTree(tree, "HalloweenTrunk", "HalloweenCrown", kRedLeaves);
             SceneObject& crown = *tree.FindChild("Crown");
             AddCandle(crown, "Lantern", {1.33f, 0.55f}, 2).MakeSourceStationary = true;
-            AddCandle(crown, "Face", {0, -0.4f}, 3);
+            AddCandle(crown, "Face", {0.3f, -0.7f}, 3);
           }};
 }
 
