@@ -227,9 +227,11 @@ void Simulation::CatchUp(Solid& solid) {
       Refilter(shape);
     }
   }
-  solid.mirror->SetType(!solid.body             ? b2_staticBody
-                        : solid.body->kinematic ? b2_kinematicBody
-                                                : b2_dynamicBody);
+  const b2BodyType type = !solid.body             ? b2_staticBody
+                          : solid.body->kinematic ? b2_kinematicBody
+                                                  : b2_dynamicBody;
+  if (type != solid.mirror->GetType()) touches.Refilter();
+  solid.mirror->SetType(type);
   const b2MassData mass{.mass = 1, .center = {0, 0}, .I = 0};
   solid.mirror->SetMassData(&mass);
   solid.mirror->SetTransform(ToBox(toWorld.origin), 0);

@@ -1,6 +1,8 @@
 #include "platform/physics/touches.h"
 
 #include <algorithm>
+#include <bit>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -13,66 +15,95 @@ const b2PolygonShape* BoxOf(const b2Fixture* fixture) {
   return static_cast<const b2PolygonShape*>(fixture->GetShape());
 }
 const b2Transform& PlaceOf(const b2Fixture* fixture) { return fixture->GetBody()->GetTransform(); }
+bool IsUprightBox(const b2Fixture* fixture) {
+  return !IsRound(fixture) && BoxOf(fixture)->m_normals[0].x == 0;
+}
+
+/// For two whose bounds overlap. As with blocking, one of them must be free to move.
+bool Meet(const b2Fixture* a, const b2Fixture* b) {
+  const auto moves = [](const b2Fixture* each) {
+    return each->GetBody()->GetType() == b2_dynamicBody;
+  };
+  if (a->GetBody() == b->GetBody() || !(moves(a) || moves(b))) return false;
+  return (IsUprightBox(a) && IsUprightBox(b)) ||
+         b2TestOverlap(a->GetShape(), 0, b->GetShape(), 0, PlaceOf(a), PlaceOf(b));
+}
 
 }  // namespace
 
-void Touches::Add(b2Fixture* fixture) { members.push_back({fixture, {}}); }
+void Touches::Add(b2Fixture* fixture) {
+  const auto index = static_cast<unsigned>(std::ranges::find(members, nullptr, &Member::fixture) -
+                                           members.begin());
+  if (index == members.size()) {
+    irregular.push_back(0);
+    members.resize(irregular.size() * kWordBits);
+    for (Member& member : members) member.neighbours.resize(irregular.size());
+  }
+  members[index].fixture = fixture;
+  extents.push_back({.member = index});
+}
 
 void Touches::Remove(b2Fixture* fixture) {
-  const auto is = [fixture](const auto& each) { return each.fixture == fixture; };
-  std::erase_if(members, is);
-  for (Member& member : members) std::erase_if(member.partners, is);
+  const auto index = static_cast<unsigned>(std::ranges::find(members, fixture, &Member::fixture) -
+                                           members.begin());
+  members[index].fixture = nullptr;
+  std::ranges::fill(members[index].neighbours, Neighbours{});
+  for (Member& member : members) {
+    Neighbours& marks = member.neighbours[index / kWordBits];
+    marks.wereNear &= ~BitOf(index);
+    marks.touching &= ~BitOf(index);
+  }
+  std::erase_if(extents, [index](const Extent& each) { return each.member == index; });
 }
 
 void Touches::Update(const Filter& canTouch, const Listener& tell) {
-  MeasureExtents();
-  for (auto a = extents.begin(); a != extents.end(); ++a) {
-    const b2AABB reach = a->bounds;
-    for (auto b = a + 1; b != extents.end() && b->bounds.lowerBound.x <= reach.upperBound.x; ++b) {
-      const float sharedHeight = std::min(reach.upperBound.y, b->bounds.upperBound.y) -
-                                 std::max(reach.lowerBound.y, b->bounds.lowerBound.y);
-      if (sharedHeight >= 0 && (a->dynamic || b->dynamic)) Meet(*a, *b, canTouch, tell);
-    }
+  Sweep();
+  for (unsigned index = 0; index < members.size(); ++index) {
+    if (members[index].fixture) Settle(index, canTouch, tell);
   }
   refilter = false;
-  for (Member& member : members) {
-    std::erase_if(member.partners, [&](const Partner& partner) {
-      if (!partner.stillTouches) tell(member.fixture, partner.fixture, false);
-      return !partner.stillTouches;
-    });
-    for (Partner& partner : member.partners) partner.stillTouches = false;
-  }
 }
 
-void Touches::MeasureExtents() {
-  // Otherwise they keep the last step's order, which is nearly right.
-  if (extents.size() != members.size()) {
-    extents.resize(members.size());
-    for (int i = 0; i < std::ssize(extents); ++i) extents[i].member = i;
-  }
-  for (Extent& extent : extents) {
-    const b2Fixture* fixture = members[extent.member].fixture;
-    fixture->GetShape()->ComputeAABB(&extent.bounds, PlaceOf(fixture), 0);
-    extent.dynamic = fixture->GetBody()->GetType() == b2_dynamicBody;
-    extent.fillsBounds = !IsRound(fixture) && BoxOf(fixture)->m_normals[0].x == 0;
+/// Marks the pairs whose bounds overlap.
+void Touches::Sweep() {
+  std::ranges::fill(irregular, 0);
+  for (auto& [bounds, member] : extents) {
+    const b2Fixture* fixture = members[member].fixture;
+    fixture->GetShape()->ComputeAABB(&bounds, PlaceOf(fixture), 0);
+    if (!IsUprightBox(fixture)) irregular[member / kWordBits] |= BitOf(member);
   }
   std::ranges::sort(extents, {}, [](const Extent& each) { return each.bounds.lowerBound.x; });
+  for (auto a = extents.begin(); a != extents.end(); ++a) {
+    const auto [reach, own] = *a;
+    for (auto b = a + 1; b != extents.end() && b->bounds.lowerBound.x <= reach.upperBound.x; ++b) {
+      // Without a branch, which could not be predicted.
+      const Word overlap = (b->bounds.lowerBound.y <= reach.upperBound.y) &
+                           (reach.lowerBound.y <= b->bounds.upperBound.y);
+      const unsigned later = std::max(own, b->member);
+      const unsigned earlier = own + b->member - later;
+      members[earlier].neighbours[later / kWordBits].near |= overlap * BitOf(later);
+    }
+  }
 }
 
-void Touches::Meet(const Extent& a, const Extent& b, const Filter& canTouch, const Listener& tell) {
-  Member& elder = members[std::min(a.member, b.member)];
-  b2Fixture* first = elder.fixture;
-  b2Fixture* second = members[std::max(a.member, b.member)].fixture;
-  if (!(a.fillsBounds && b.fillsBounds) && !b2TestOverlap(first->GetShape(), 0, second->GetShape(),
-                                                          0, PlaceOf(first), PlaceOf(second))) {
-    return;
-  }
-  const auto known = std::ranges::find(elder.partners, second, &Partner::fixture);
-  if (known != elder.partners.end()) {
-    known->stillTouches = !refilter || canTouch(first, second);
-  } else if (first->GetBody() != second->GetBody() && canTouch(first, second)) {
-    elder.partners.push_back({second, true});
-    tell(first, second, true);
+/// Looks closely at those of a member's pairs that can have changed.
+void Touches::Settle(unsigned index, const Filter& canTouch, const Listener& tell) {
+  b2Fixture* fixture = members[index].fixture;
+  const bool allInDoubt = refilter || (irregular[index / kWordBits] & BitOf(index));
+  for (unsigned word = index / kWordBits; word < irregular.size(); ++word) {
+    Neighbours& marks = members[index].neighbours[word];
+    const Word near = std::exchange(marks.near, 0);
+    Word doubtful =
+        (near ^ std::exchange(marks.wereNear, near)) | (allInDoubt ? near : near & irregular[word]);
+    for (; doubtful != 0; doubtful &= doubtful - 1) {
+      const unsigned otherIndex = word * kWordBits + std::countr_zero(doubtful);
+      b2Fixture* other = members[otherIndex].fixture;
+      const Word bit = BitOf(otherIndex);
+      const bool touches = (near & bit) && canTouch(fixture, other) && Meet(fixture, other);
+      if (touches == ((marks.touching & bit) != 0)) continue;
+      marks.touching ^= bit;
+      tell(fixture, other, touches);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -18,7 +19,7 @@ class Touches {
   void Add(b2Fixture* fixture);
   /// Its touches end unannounced.
   void Remove(b2Fixture* fixture);
-  /// The filter may now answer otherwise for pairs that are touching.
+  /// After a change to a body's type, or to what the filter answers.
   void Refilter() { refilter = true; }
   /// Tells of the touches that have begun and ended since the last call.
   void Update(const Filter& canTouch, const Listener& tell);
@@ -27,29 +28,34 @@ class Touches {
   static int Describe(b2Fixture* a, b2Fixture* b, b2WorldManifold& described);
 
  private:
-  struct Partner {
-    b2Fixture* fixture;
-    bool stillTouches;
+  using Word = std::uint64_t;
+  static constexpr int kWordBits = 64;
+
+  /// One bit for each of the members that share a word.
+  struct Neighbours {
+    Word near = 0;  ///< their bounds overlap
+    Word wereNear = 0;
+    Word touching = 0;
   };
   struct Member {
-    b2Fixture* fixture;
-    /// Those that were added later.
-    std::vector<Partner> partners;
+    b2Fixture* fixture = nullptr;  ///< null while the place is vacant
+    /// Only later members are marked, so that each pair is there once.
+    std::vector<Neighbours> neighbours;
   };
   struct Extent {
     b2AABB bounds;
-    int member;
-    bool dynamic;
-    /// An upright box, which overlaps whatever overlaps its bounds.
-    bool fillsBounds;
+    unsigned member;
   };
 
-  void MeasureExtents();
-  void Meet(const Extent& a, const Extent& b, const Filter& canTouch, const Listener& tell);
+  static Word BitOf(unsigned member) { return Word{1} << member % kWordBits; }
+  void Sweep();
+  void Settle(unsigned index, const Filter& canTouch, const Listener& tell);
 
   std::vector<Member> members;
   /// From left to right.
   std::vector<Extent> extents;
+  /// The members that are not upright boxes, and so can miss what overlaps their bounds.
+  std::vector<Word> irregular;
   bool refilter = false;
 };
 
