@@ -111,8 +111,8 @@ void MainMenu::DrawAboutPage(gui::Style style) {
   }
 
   const Vec3 size = DontDestroy::CalculatePixelSizes(Object(), {256, 256});
-  if (gui::Button({kBackMargin, screen.height - size.y - kBackMargin, size.x, size.y},
-                  TextureOf(mainMenuButtonSprite))) {
+  if (gui::BareButton({kBackMargin, screen.height - size.y - kBackMargin, size.x, size.y},
+                      TextureOf(mainMenuButtonSprite))) {
     WexHelper::ClickAndVibrate();
     currentMenuState = menuState::mainMenu;
   }
@@ -121,7 +121,7 @@ void MainMenu::DrawAboutPage(gui::Style style) {
 void MainMenu::AddOptionArea(Rect area, const TexturePtr& texture, std::string_view title,
                              const gui::Style& style, float scale, const OptionClicked& clicked,
                              bool enabled) {
-  DontDestroy::AddOptionArea(area, texture, title, style, scale, clicked, enabled);
+  if (texture) DontDestroy::AddOptionArea(area, texture, title, style, scale, clicked, enabled);
 }
 
 void MainMenu::AddOptionArea(Rect area, const TexturePtr& texture, std::string_view title,

@@ -135,7 +135,9 @@ void presstoplay::DressProgressMap() {
                           : "presstoplay::AnimationEventFired, setting to DEFAULT!");
   const char* look = halloween ? "Halloween" : "Normal";
   WexHelper::SetSceneObjectImage(map.progressionMap, look);
-  for (const Thing& button : map.Buttons()) WexHelper::SetSceneObjectImage(button, look);
+  for (const Things& row : {map.Buttons(), map.Pictures()}) {
+    for (const Thing& each : row) WexHelper::SetSceneObjectImage(each, look);
+  }
 }
 
 void presstoplay::ProgressmapBack() {

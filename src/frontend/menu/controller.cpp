@@ -88,11 +88,12 @@ void presstoplay::OnStarted() {
 void presstoplay::ApplyPreferences() {
   SoundManager& sounds = *SoundManager::Instance;
   platform::SetMasterVolume(1);
+  const bool soundWasOn = sounds.SoundOn(), musicWasOn = sounds.MusicOn();
   sounds.SetSoundFXVolume(UserSettings::soundFXLevel);
   sounds.SetMusicVolume(UserSettings::musicLevel);
-  // Setting a level switches it on, which the player may not want.
-  if (!UserSettings::soundFXOn) sounds.SetSoundOn(false);
-  if (!UserSettings::musicOn) sounds.SetMusicOn(false);
+  // Setting a level switches it on, but what the player has silenced must stay so after a game.
+  if (!soundWasOn) sounds.SetSoundOn(false);
+  if (!musicWasOn) sounds.SetMusicOn(false);
   ShowSoundLevels();
   audio.musicSlider->Get<SliderDrag>()->sliderDragged.Subscribe(
       this, &presstoplay::presstoplay_sliderDraggedMusic);

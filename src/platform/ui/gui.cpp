@@ -174,6 +174,10 @@ float Slider(Rect area, float value) {
   return value;
 }
 
+bool BareButton(Rect area, const TexturePtr& picture) {
+  return AddButton({.area = OnScreen(area), .picture = picture});
+}
+
 std::string TextField(Rect area, std::string text, const Style& style) {
   State& state = Gui();
   Element field = Plaque(area, text, style, state.skin.field);

@@ -35,6 +35,8 @@ void DrawTexture(Rect area, const TexturePtr& texture);
 /// True in exactly one pass for each press.
 bool Button(Rect area, std::string_view text, const Style& style = CurrentSkin().button);
 bool Button(Rect area, const TexturePtr& picture);
+/// The picture alone, without the skin's background.
+bool BareButton(Rect area, const TexturePtr& picture);
 /// From 0 at the left to 1. Gives the value as the player has dragged it.
 float Slider(Rect area, float value);
 /// Gives the text as the player has edited it.

@@ -11,10 +11,18 @@ constexpr float kHeight = 88;
 /// How far inside the track's ends the knob stops.
 constexpr float kEndMargin = 20;
 
-/// Stretches the coloured part of the track up to the knob.
+/// Stretches the coloured part of the track up to the knob. It starts before the knob does, and
+/// tells it the track's length in the world, which is not known while the scene is being built.
 class SliderFill : public platform::Component {
  public:
   explicit SliderFill(SceneObject& knob) : knob(knob) {}
+
+  void OnStarted() override {
+    const float reach = -Object().LocalPosition().x - kEndMargin;
+    SliderDrag& drag = *knob->Get<SliderDrag>();
+    drag.maximumPos = reach * Object().WorldScale().x;
+    drag.miniumPos = -drag.maximumPos;
+  }
 
   void FrameStep() override {
     Object().Get<platform::Widget>()->size.x =
@@ -42,10 +50,7 @@ SceneObject& AddSlider(SceneObject& parent, std::string name, Vec2 at, float wid
   track.Add<sliderClicked>().slider = knob;
 
   knob.Get<platform::Image>()->takesPointer = true;
-  SliderDrag& drag = knob.Add<SliderDrag>();
-  drag.maximumValue = 1;
-  drag.maximumPos = reach * track.WorldScale().x;
-  drag.miniumPos = -drag.maximumPos;
+  knob.Add<SliderDrag>();
   return knob;
 }
 

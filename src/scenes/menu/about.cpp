@@ -26,7 +26,7 @@ void AddBalloon(SceneObject& room) {
   figures::AddZombie(stowaway, 2, Pose::Walk,
                      {.feet = {-0.5f, -0.9f}, .height = 170, .sortingOrder = 3});
 
-  for (const Vec2 at : {Vec2{-2.6f, 4.2f}, Vec2{-1.9f, 4.6f}, Vec2{-8.8f, -1.2f}}) {
+  for (const Vec2 at : {Vec2{-3.6f, 0.4f}, Vec2{-3.2f, 4.7f}, Vec2{-8.8f, -1.2f}}) {
     Drift(AddProp(room, "Bird", at, "Ground"), {0.3f, 0.2f}, 4 + at.x / 4);
   }
 }

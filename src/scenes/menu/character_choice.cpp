@@ -88,6 +88,7 @@ void AddRider(SceneObject& carousel, int index) {
   const Seat seat = SeatAt(static_cast<float>(index));
   SceneObject& place = carousel.AddChild(rider.place, seat.position).SetLocalScale(seat.scale);
   auto& group = place.Add<platform::SortingGroup>();
+  group.sortingOrder = 2;
   // Whoever has yet to be rescued is only a shadow.
   if (rider.who == Villager::Milo && !UserSettings::gamerSecretNeighbourSaved) {
     group.tint = {0.13f, 0.09f, 0.17f};
@@ -102,9 +103,6 @@ CharacterchoiceArrows& AddCarousel(SceneObject& screen) {
   AddProp(screen, "Canopy", kHub + Vec2{0, 5.75f}, "Air");
   SceneObject& carousel = screen.AddChild("CharacterChoice", kHub);
   for (int index = 0; index < kRiderCount; ++index) AddRider(carousel, index);
-  for (SceneObject* place : carousel.Children()) {
-    place->Get<platform::SortingGroup>()->sortingOrder = 2;
-  }
 
   auto& arrows = carousel.Add<CharacterchoiceArrows>();
   carousel.Add<platform::Animator>(platform::Share(Turns()))
@@ -119,9 +117,9 @@ void AddCard(SceneObject& canvas, presstoplay::CharacterChoice& choice) {
       kit::AddLabel(ribbon, "PlayingAsText", "", {0, 14}, {350, 90}, kit::Title(62));
 
   const auto skills = [&](const char* name, const char* key, const char* perk) -> SceneObject& {
-    SceneObject& text = kit::AddLabel(card, name, key, {0, 100}, {490, 270}, kit::Body(34));
+    SceneObject& text = kit::AddLabel(card, name, key, {0, 100}, {490, 270}, kit::Body(37));
     SceneObject& plaque = kit::AddImage(text, "Perk", "Sprites/Kit/Box", {-2, -260}, {490, 190});
-    kit::AddLabel(plaque, "Text", perk, {0, -4}, {450, 160}, kit::Heading(36, kit::kPurple));
+    kit::AddLabel(plaque, "Text", perk, {0, -4}, {450, 160}, kit::Heading(40, kit::kPurple));
     return text;
   };
   choice.tobinsChoiceText = skills("TobinsChoiceText", "TobinsSkils", "TobinsPerk");
@@ -138,7 +136,6 @@ void BuildCharacterChoice(presstoplay& controller) {
   SceneObject& screen = platform::CreateObject("Character choice screen", kCharacterChoice);
   AddTree(screen, "Green", {-9, -1.5f}, 1.1f);
   AddTree(screen, "Orange", {2.7f, -1.4f}, 0.8f);
-  AddProp(screen, "Fence", {8, -2});
   CharacterchoiceArrows& arrows = AddCarousel(screen);
   choice.characterChoiceScreen = screen;
 

@@ -29,7 +29,7 @@ SceneObject& BuildBackdrop() {
   kit::AddImage(canvas, "Logo", "Sprites/Title/Logo", {0, 320}, {690, 322})
       .Get<platform::Image>()
       ->preserveAspect = true;
-  kit::AddLabel(canvas, "LoadingTip", "LoadingTip", {0, -420}, {1500, 110},
+  kit::AddLabel(canvas, "LoadingTip", "LoadingTip", {0, -420}, {1800, 110},
                 kit::Body(38, kit::kPaper));
   return canvas;
 }

@@ -67,9 +67,9 @@ void AddScenery(SceneObject& room) {
   AddLurker(room, {3.6f, -1.9f});
   AddProp(room, "Signpost", {5.6f, -3.4f});
   AddCastMember(room, "TobinAtHome", Villager::Tobin, Pose::Wave,
-                {.feet = {-3.7f, -3.0f}, .height = 330});
+                {.feet = {-3.9f, -3.3f}, .height = 330});
   AddCastMember(room, "TildaAtHome", Villager::Tilda, Pose::Idle,
-                {.feet = {-5.4f, -2.7f}, .height = 320});
+                {.feet = {-5.9f, -3.0f}, .height = 320});
 }
 
 SceneObject& AddSign(SceneObject& parent, std::string name, std::string_view sprite,
@@ -109,6 +109,7 @@ void AddControls(presstoplay& controller) {
   screen.bigPlayButton =
       kit::AddButton(heartbeat, "BigPlayButton", "PLAY", {}, {460, 170}, kit::Paint::Orange,
                      [&] { controller.presstoplaybutton(); });
+  screen.bigPlayButton->Child(0).Get<platform::Text>()->style = kit::Title(92).style;
   AddSignpost(canvas, controller);
 
   SceneObject& floating = kit::AddGroup(canvas, "Floating", {-750, 270});

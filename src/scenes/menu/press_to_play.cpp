@@ -12,13 +12,13 @@ namespace {
 using figures::Pose;
 using figures::Villager;
 
-constexpr Vec2 kWell{-0.9f, -4.0f};
+constexpr Vec2 kWell{-1.6f, -4.0f};
 
 /// An object that runs round the well, `lead` laps ahead of the start. It faces the way it goes.
 SceneObject& AddRunner(SceneObject& room, std::string name, float lead) {
   constexpr float kLapSeconds = 16;
   constexpr int kSteps = 64;
-  constexpr Vec2 kReach{6, 0.85f};
+  constexpr Vec2 kReach{5.6f, 0.85f};
   platform::Keys<Vec2> places, sizes;
   for (int step = 0; step <= kSteps; ++step) {
     const float share = static_cast<float>(step) / kSteps;
@@ -61,8 +61,8 @@ void AddScenery(SceneObject& room) {
   AddProp(room, "Mill", {6.9f, -0.5f}, "Ground");
   Spin(AddProp(room, "Sails", {6.9f, 1.4f}, "Ground", 1), 14);
   AddProp(room, "Well", kWell);
-  AddProp(room, "Signpost", {6.9f, -4.9f}).SetLocalScale({0.8f, 0.4f, 1});
-  for (const float x : {-4.9f, 4.9f}) AddProp(room, "Bunting", {x, 5.3f}, "Air");
+  AddProp(room, "Stake", {7.3f, -4.9f});
+  for (const float x : {-4.6f, 4.6f}) AddProp(room, "Bunting", {x, 5.42f}, "Air");
 }
 
 /// Its first child is the text; portraits follow.

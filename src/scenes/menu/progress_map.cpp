@@ -71,7 +71,7 @@ constexpr struct {
   const char* name;
   Vec2 at;
   Vec2 away;
-} kPuffs[] = {{"Top", {0, 1.55f}, {0, 1.2f}},
+} kPuffs[] = {{"Top", {0, 1.65f}, {0, 1.2f}},
               {"West", {-0.75f, 0.55f}, {-2, 0}},
               {"East", {0.8f, 0.35f}, {2, -0.2f}}};
 
@@ -136,7 +136,8 @@ void AddClouds(SceneObject& room, SceneObject& canvas, Map& map) {
   for (const Cover& cover : kCovers) {
     const Vec2 at = (++site)->at;
     const std::string name = cover.landmark;
-    map.*cover.picture = AddProp(room, name, kSheet + at + Vec2{0, 0.95f});
+    map.*cover.picture = AddProp(room, name + "Normal", kSheet + at + Vec2{0, 0.9f});
+    AddLooks(*(map.*cover.picture), name);
 
     SceneObject& cloud = sky.AddChild(name + "Cloud", at);
     for (const auto& puff : kPuffs) {

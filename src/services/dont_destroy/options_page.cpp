@@ -112,7 +112,7 @@ bool BackPressed(Ref<SceneObject> button, const SpritePtr& sprite) {
   constexpr float kInset = 20;
   const Vec3 size = DontDestroy::CalculatePixelSizes(button, {256, 256});
   const float top = static_cast<float>(platform::ScreenHeight()) - size.y - kInset;
-  if (!gui::Button({kInset, top, size.x, size.y}, TextureOf(sprite))) return false;
+  if (!gui::BareButton({kInset, top, size.x, size.y}, TextureOf(sprite))) return false;
   WexHelper::ClickAndVibrate();
   return true;
 }
@@ -162,7 +162,7 @@ void DontDestroy::AddOptionArea(Rect area, const TexturePtr& texture, std::strin
     return;
   }
   if (!title.empty()) gui::Label(area, title, style);
-  if (!gui::Button(Rect::Around(area.Centre(), SizeOf(*texture) * scale), texture) || !enabled)
+  if (!gui::BareButton(Rect::Around(area.Centre(), SizeOf(*texture) * scale), texture) || !enabled)
     return;
   WexHelper::ClickAndVibrate();
   if (clicked) clicked();

@@ -1,0 +1,193 @@
+#include "platform/audio/audio.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/sprite.h"
+#include "platform/ui/widgets.h"
+#include "playfield/global_flock.h"
+#include "scenes/menu/menu_scene.h"
+#include "services/dont_destroy.h"
+#include "services/sound_manager.h"
+#include "services/user_settings.h"
+#include "support/menu_play.h"
+
+namespace wex::testing {
+namespace {
+
+class GameStart : public MenuPlay {
+ protected:
+  void GoToMap() {
+    GoToCharacterChoice();
+    GlideBy(Menu().choice.pressToReallyPlayBrownButton, menu::kProgressMap);
+  }
+  static std::string Pattern(const std::vector<Ref<SceneObject>>& things) {
+    std::string pattern;
+    for (const auto& each : things) pattern += each->Active() ? '#' : '.';
+    return pattern;
+  }
+  static std::string SkillsShown() {
+    const auto& choice = Menu().choice;
+    return Pattern({choice.tobinsChoiceText, choice.tildasChoiceText, choice.milosChoiceText});
+  }
+};
+
+TEST_F(GameStart, TheCarouselTurnsToWhoeverWasPlayedLast) {
+  const struct {
+    Character saved;
+    const char* name;
+    const char* skills;
+  } cases[] = {{Character::TOBIN, "TOBIN", "#.."},
+               {Character::TILDA, "TILDA", ".#."},
+               {Character::MILO, "MILO", "..#"},
+               {Character::UNKNOWN, "TOBIN", "#.."}};
+  for (const auto& each : cases) {
+    PrepareRun();
+    UserSettings::playAsTobin = each.saved;
+    OpenMenu();
+    RunFor(1.5s);
+    EXPECT_EQ(platform::FindOfType<CharacterchoiceArrows>()->currentStatus,
+              CharacterchoiceArrows::CHARACTER_CHOICE_STATUS::READY);
+    EXPECT_EQ(TextOf("PlayingAsText"), each.name);
+    EXPECT_EQ(SkillsShown(), each.skills);
+  }
+}
+
+TEST_F(GameStart, TheArrowsGoRoundAndMiloMustBeRescuedFirst) {
+  OpenMenu();
+  GoToCharacterChoice();
+  const struct {
+    const char* arrow;
+    std::string name;
+    const char* place;
+  } turns[] = {{"ArrowRight", "TILDA", "TildasPlace"}, {"ArrowRight", "MILO", "MilosPlace"},
+               {"ArrowRight", "TOBIN", "TobinsPlace"}, {"ArrowLeft", "MILO", "MilosPlace"},
+               {"ArrowLeft", "TILDA", "TildasPlace"},  {"ArrowLeft", "TOBIN", "TobinsPlace"}};
+  for (const auto& turn : turns) {
+    Press(turn.arrow);
+    RunFor(0.6s);
+    EXPECT_EQ(TextOf("PlayingAsText"), turn.name);
+    EXPECT_NEAR(platform::Find(turn.place)->LocalScale().x, 1, 0.001) << "is not in front";
+    EXPECT_EQ(bool(platform::Find("PressToReallyPlayButton")), turn.name != "MILO");
+    EXPECT_EQ(bool(platform::Find("TobinChooseBrownButton")), turn.name != "MILO");
+  }
+
+  UserSettings::gamerSecretNeighbourSaved = true;
+  Press("ArrowRight");
+  Press("ArrowRight");
+  RunFor(1.2s);
+  EXPECT_EQ(SkillsShown(), "..#");
+  Press("TobinChooseBrownButton");
+  EXPECT_TRUE(platform::Find("MiloChosen") && platform::Find("tobin idle"));
+  EXPECT_FALSE(platform::Find("MiloIdle") || platform::Find("tobin chosen"));
+  Restart();
+  PrepareRun();
+  EXPECT_EQ(UserSettings::playAsTobin, Character::MILO);
+}
+
+TEST_F(GameStart, TheMapShowsHowFarThePlayerHasCome) {
+  OpenMenu();
+  const struct {
+    int shown, available, played;
+    const char *buttons, *arrows, *clouds, *highlights;
+  } cases[] = {
+      {1, 1, 0, "#....", "....", "####", "#...."}, {1, 2, 1, "#....", "#...", "####", "....."},
+      {3, 5, 2, "###..", "..#.", "..##", "..#.."}, {5, 5, 4, "#####", "....", "....", "....#"},
+      {5, 6, 5, "#####", "....", "....", "....."}, {0, 1, 7, "#####", "....", "####", "....."},
+  };
+  const auto& map = Menu().map;
+  for (const auto& each : cases) {
+    UserSettings::gamerMaxShownLevel = each.shown;
+    UserSettings::gamerMaxAvailableLevel = each.available;
+    UserSettings::gamerMaxPlayedLevel = each.played;
+    Menu().Progressmap();
+    EXPECT_EQ(Pattern(map.Buttons()), each.buttons);
+    EXPECT_EQ(Pattern(map.Arrows()), each.arrows);
+    EXPECT_EQ(Pattern(map.Clouds()), each.clouds);
+    EXPECT_EQ(Pattern(map.Highlights()), each.highlights);
+  }
+  EXPECT_EQ(Logged("Unknown UserSettings.gamerMaxShownLevel: 0"), 4);
+}
+
+TEST_F(GameStart, AnArrowClearsOneCloudAndTheMapCanStillBeLeft) {
+  PrepareRun();
+  UserSettings::gamerMaxAvailableLevel = 3;
+  OpenMenu();
+  GoToMap();
+  Press("LakeArrowButton");
+  EXPECT_TRUE(ReachableButtons().empty());
+  RunFor(1.2s);
+  EXPECT_EQ(UserSettings::gamerMaxShownLevel, 2);
+  EXPECT_EQ(ReachableButtons(),
+            (std::vector<std::string>{"CliffArrowButton", "MarketSquareLevelButton",
+                                      "ProgressMapGoBackButton", "TwoBridgesLevelButton"}));
+  EXPECT_TRUE(Menu().showProgressText);
+
+  GlideBy(Menu().map.progressMapGoBackButton, menu::kCharacterChoice);
+  RunFor(2s);
+  EXPECT_EQ(Menu().Object().Position().Xy(), menu::kCharacterChoice);
+  EXPECT_FALSE(Menu().showProgressText);
+}
+
+TEST_F(GameStart, TheMapAndTheMusicFollowTheSkin) {
+  OpenMenu();
+  GoToCharacterChoice();
+  using enum UserSettings::SKINS;
+  for (const auto skin : {HALLOWEEN_MAPS, HALLOWEEN_SKINS, HALLOWEEN_ALL, DEFAULT}) {
+    UserSettings::gamerSkin = skin;
+    GlideBy(Menu().choice.pressToReallyPlayBrownButton, menu::kProgressMap);
+    const std::string look = UserSettings::UsesHalloweenMaps() ? "Halloween" : "Normal";
+    const auto& map = Menu().map;
+    EXPECT_EQ(map.progressionMap->Get<platform::PictureRenderer>()->sprite->Name(), "Map" + look);
+    EXPECT_EQ(map.eyeBrowsLevelButton->Get<platform::Image>()->sprite->Name(), "Level" + look);
+    EXPECT_EQ(SoundManager::Instance->musicSource->clip->name.starts_with("halloween"),
+              skin == HALLOWEEN_ALL);
+    GlideBy(map.progressMapGoBackButton, menu::kCharacterChoice);
+  }
+}
+
+TEST_F(GameStart, EachLevelButtonStartsItsLevelWithWhoeverIsInFront) {
+  for (int level = 1; level <= 5; ++level) {
+    PrepareRun();
+    UserSettings::gamerMaxAvailableLevel = 5;
+    OpenMenu();
+    const Character who = level % 2 ? Character::TILDA : Character::TOBIN;
+    StartGameFromMenu(level, who);
+    EXPECT_EQ(DontDestroy::Instance->CurrentGameLevel, level - 1);
+    EXPECT_EQ(DontDestroy::Instance->GetPlayAs(), who);
+    EXPECT_TRUE(DontDestroy::Instance->IsSinglePlayerGame());
+  }
+}
+
+TEST_F(GameStart, OnASlowDeviceTheGlidesAndTheLoadingScreenWakeThePool) {
+  config.device.processorMegahertz = 600;
+  config.device.processorCount = 1;
+  config.device.memoryMegabytes = 512;
+  Restart();
+  Launch();
+  ArriveInMenu();
+  const GlobalFlock& flock = *GlobalFlock::Instance;
+  const int awake = flock.AmountOfEnabledFlock();
+  GoToMap();
+  EXPECT_GE(flock.AmountOfEnabledFlock(), awake + 15);
+  ASSERT_FALSE(flock.FlockEnabled());
+
+  Press("MarketSquareLevelButton");
+  const Ref<SceneObject> zombie = Menu().loading.levelLoadingZombie;
+  const float start = zombie->Position().x;
+  RunFor(1s);
+  EXPECT_GT(zombie->Position().x, start);
+  EXPECT_TRUE(ReachableButtons().empty());
+  RunUntilScene("Game Scene");
+  EXPECT_TRUE(flock.FlockEnabled());
+}
+
+TEST_F(GameStart, TwoPlayersGoStraightFromTheCarouselIntoTheGame) {
+  OpenMenu();
+  GoToCharacterChoice(false);
+  Press("PressToReallyPlayButton");
+  EXPECT_TRUE(platform::Find("ProgressionLoadingScreen") && !platform::Find("CharacterChoice"));
+  EXPECT_FALSE(DontDestroy::Instance->IsSinglePlayerGame());
+  EXPECT_TRUE(RunUntil([&] { return Logged("ptp::smpg, total time taken: ") == 1; }));
+  EXPECT_FALSE(Menu().async->allowActivation);
+}
+
+}  // namespace
+}  // namespace wex::testing
