@@ -91,7 +91,7 @@ void AddRider(SceneObject& carousel, int index) {
   group.sortingOrder = 2;
   // Whoever has yet to be rescued is only a shadow.
   if (rider.who == Villager::Milo && !UserSettings::gamerSecretNeighbourSaved) {
-    group.tint = {0.13f, 0.09f, 0.17f};
+    group.tint = {0, 0, 0};
   }
   AddCastMember(place, rider.idle, rider.who, Pose::Idle, {.height = 480});
   SceneObject& chosen = AddCastMember(place, rider.chosen, rider.who, Pose::Wave, {.height = 480});

@@ -41,7 +41,7 @@ constexpr Color kYellowChalk = Color::Hex(0xffe08a);
 /// pin on the first and the last page and two on the others, then the picture for each language.
 SceneObject& AddPicture(SceneObject& page, int number) {
   const std::string sprite = "Lesson" + std::to_string(number);
-  SceneObject& picture = AddProp(page, sprite, {-375, -25});
+  SceneObject& picture = AddProp(page, sprite, {-385, -52});
   if (number == 1 || number == kLessonCount) {
     kit::AddImage(picture, "Pin", "Sprites/Menu/Pin", {0, 272});
   } else {
@@ -62,8 +62,8 @@ void AddPage(SceneObject& board, presstoplay& controller, int number) {
 
   kit::AddLabel(page, "LessonTitle", "LessonTitle" + count, {0, 325}, {1380, 90},
                 kit::Heading(62, kYellowChalk));
-  kit::AddLabel(page, "LessonText", "Lesson" + count, {365, -35}, {710, 610},
-                kit::Body(35, kChalk).Left());
+  kit::AddLabel(page, "LessonText", "Lesson" + count, {355, -50}, {720, 600},
+                kit::Body(40, kChalk).Left());
   kit::AddLabel(page, "PageNumber", "", {0, -530}, {200, 70}, kit::Title(46))
       .Get<platform::Text>()
       ->text = count + " / " + std::to_string(kLessonCount);

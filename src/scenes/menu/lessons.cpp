@@ -68,7 +68,7 @@ void Walking(SceneObject& poster) {
 }
 
 void Tapping(SceneObject& poster) {
-  AddVillager(poster, Villager::Tilda, Pose::Idle, {235, -170}, 240);
+  AddVillager(poster, Villager::Tilda, Pose::Idle, {215, -170}, 240);
   AddZombie(poster, 0, Pose::Walk, {}, 250);
   AddPiece(poster, "Bang", {-50, -40});
   AddNumber(poster, "Score", "50", {});
@@ -119,7 +119,7 @@ void TheBonuses(SceneObject& /*poster*/) {}
 
 void Rivals(SceneObject& poster) {
   AddVillager(poster, Villager::Tobin, Pose::Cheer, {-215, -90}, 190);
-  AddVillager(poster, Villager::Tilda, Pose::Scared, {240, -90}, 190);
+  AddVillager(poster, Villager::Tilda, Pose::Scared, {225, -90}, 190);
   AddZombie(poster, 3, Pose::Idle, {}, 120);
   Act(poster,
       Clip("Throw", 2.4f)
