@@ -4,6 +4,7 @@
 #include "playfield/property.h"
 #include "playfield/zombie.h"
 #include "services/dont_destroy.h"
+#include "services/wex_helper.h"
 #include "session/level.h"
 
 namespace wex {
@@ -25,6 +26,13 @@ bool DrawsPursuit(int pursuitPercent, Status status) {
   constexpr int kPercent = 100;
   if (pursuitPercent == kPercent && status == Status::CHASING_PLAYER) return true;
   return pursuitPercent < platform::RandomInt(0, kPercent);
+}
+
+/// A friendly hunt can end in mid-water. A route would keep the zombie there for ever, whereas
+/// without one it wanders ashore.
+bool IsMarooned(const MapRows& map, const Location& at) {
+  return !IsWalkable(CellAt(map, at.X, at.Y), false) &&
+         WexHelper::GetWalkableAdjacentSquares(at.X, at.Y, map, false).empty();
 }
 
 bool Stands(Ref<SceneObject> building) {
@@ -69,7 +77,8 @@ void DontDestroy::CalculatePathsForZombies(int count) {
     const Ref<Zombie> zombie = TakeRequest(pathQueue);
     if (!zombie) continue;
     const auto start = LocationOf(zombie->Object());
-    const bool canSetOff = start && zombie->CurrentStatus() != Status::ATTACKING_PROPERTY;
+    const bool canSetOff = start && zombie->CurrentStatus() != Status::ATTACKING_PROPERTY &&
+                           !IsMarooned(grid.map, *start);
     if (const auto target = canSetOff ? ChooseDestination(*zombie) : std::nullopt) {
       zombie->SetZombieRoute(CalculateRoute(start, target, false));
     } else {

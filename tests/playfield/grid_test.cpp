@@ -1,5 +1,3 @@
-#include <set>
-
 #include "playfield/arena.h"
 #include "session/level.h"
 
@@ -111,6 +109,14 @@ TEST_F(Planner, AttackersKeepTheirTurnAndThoseOutOfPlayLoseIt) {
   Waiting(Status::LOOKING_FOR_PLAYER);
   Store().FrameStep();
   EXPECT_EQ(WithRoutes(), 2);
+}
+
+TEST_F(Planner, AZombieLeftInMidWaterFindsItsWayAshore) {
+  MapRows map = OpenGround();
+  for (std::string& row : map) row.replace(0, 8, 8, kWaterCell);
+  Store().SetGridMap(map);
+  const Zombie& zombie = Put(Store().GetLocationPoint(2, 10));
+  RunUntil([&] { return PlaceOf(zombie).x >= Store().GetLocationPoint(8, 10).x; });
 }
 
 TEST_F(Planner, ALowerPursuitPercentageMeansMorePursuit) {

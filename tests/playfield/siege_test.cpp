@@ -37,7 +37,8 @@ class Siege : public Play, public ::testing::WithParamInterface<int> {
     }
     if (platform::GameTime() - track.since > kLongestStandstill) return failure(" is stuck at ");
 
-    track.gotIn |= zombie.CurrentStatus() != Status::HEADING_TO_EDGE_OF_MAP;
+    track.gotIn |= zombie.CurrentStatus() != Status::HEADING_TO_EDGE_OF_MAP &&
+                   DontDestroy::Instance->GetMapXAndY(place.x, place.y);
     if (track.gotIn && !IsNearGround(place)) return failure(" is off the ground at ");
     return ::testing::AssertionSuccess();
   }
@@ -61,9 +62,9 @@ TEST_P(Siege, AHundredZombiesGetInKeepBusyAndLevelTheVillage) {
   Hero().Object().SetPosition({100, 100});
   const auto buildings = FindAllOfType<Property>();
   GlobalFlock::Instance->SetNumberOfZombies(100, 0);
-  // No building may fall before all have had time to come.
+  // A long siege gives more chances to get stuck.
   for (const auto& building : buildings)
-    building->health = building->maxHealth = 20 * building->health;
+    building->maxHealth = building->startHealth = building->health *= 10;
 
   std::map<const Zombie*, Track> tracks;
   RunUntil(

@@ -47,14 +47,17 @@ Simulation::Simulation() {
 
 void Simulation::Add(Body& body) {
   Solid& solid = SolidOf(body.Object());
-  solid.body = &body;
+  if (!std::exchange(solid.body, &body)) movers.push_back(&solid);
   solid.stepStart = solid.stepEnd = body.Object().Position().Xy();
   MarkChanged(body.Object());
 }
 
 void Simulation::Remove(Body& body) {
   Solid& solid = SolidOf(body.Object());
-  if (solid.body == &body) solid.body = nullptr;
+  if (solid.body == &body) {
+    solid.body = nullptr;
+    std::erase(movers, &solid);
+  }
   body.Object().SetDrawOffset({});
   MarkChanged(body.Object());
   DropIfEmpty(solid);
@@ -116,9 +119,8 @@ void Simulation::Ignore(Collider& a, Collider& b, bool ignore) {
 
 void Simulation::Step() {
   CatchUp();
-  for (auto& [serial, solid] : solids) {
-    if (solid.body) solid.mirror->SetLinearVelocity(ToBox(solid.body->Velocity()));
-  }
+  for (const Solid* solid : movers)
+    solid->mirror->SetLinearVelocity(ToBox(solid->body->Velocity()));
 
   stepping = true;
   touches.Update(
@@ -127,12 +129,12 @@ void Simulation::Step() {
   world.Step(kPhysicsStepTime, kVelocityIterations, kPositionIterations);
   stepping = false;
 
-  for (auto& [serial, solid] : solids) {
-    if (!solid.body) continue;
-    solid.body->SetVelocity(FromBox(solid.mirror->GetLinearVelocity()));
-    beingMoved = solid.object;
-    solid.object->SetPosition({FromBox(solid.mirror->GetPosition()), solid.object->Position().z});
-    solid.stepStart = std::exchange(solid.stepEnd, solid.object->Position().Xy());
+  for (Solid* solid : movers) {
+    solid->body->SetVelocity(FromBox(solid->mirror->GetLinearVelocity()));
+    beingMoved = solid->object;
+    solid->object->SetPosition(
+        {FromBox(solid->mirror->GetPosition()), solid->object->Position().z});
+    solid->stepStart = std::exchange(solid->stepEnd, solid->object->Position().Xy());
   }
   beingMoved = nullptr;
 
@@ -141,12 +143,11 @@ void Simulation::Step() {
 }
 
 void Simulation::Interpolate(float stepFraction) {
-  for (auto& [serial, solid] : solids) {
-    if (!solid.body) continue;
-    const Vec2 stride = solid.stepEnd - solid.stepStart;
+  for (Solid* solid : movers) {
+    const Vec2 stride = solid->stepEnd - solid->stepStart;
     const bool walked =
-        solid.object->Position().Xy() == solid.stepEnd && stride.Length() < kLongestStride;
-    solid.object->SetDrawOffset(walked ? stride * (stepFraction - 1) : Vec2{});
+        solid->object->Position().Xy() == solid->stepEnd && stride.Length() < kLongestStride;
+    solid->object->SetDrawOffset(walked ? stride * (stepFraction - 1) : Vec2{});
   }
 }
 

@@ -78,6 +78,8 @@ class Simulation : private b2ContactListener, private b2ContactFilter {
   Touches touches;
   /// By the object's serial, so that the order does not depend on addresses.
   std::map<std::uint64_t, Solid> solids;
+  /// Those that have a body.
+  std::vector<Solid*> movers;
   std::vector<std::uint64_t> changed;
   bool stepping = false;
   const SceneObject* beingMoved = nullptr;
