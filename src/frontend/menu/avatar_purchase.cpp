@@ -103,7 +103,7 @@ void presstoplay::ShowAvatarPurchase(bool show, const std::string& name) {
   WexHelper::ClickAndVibrate();
   StopPurchaseSound();
   const AvatarGrid& grid = OpenGrid();
-  Switch(!show, {profile.currentPictureFrameSceneObject, grid.goBackButton});
+  Switch(!show, {profile.currentPictureFrameSceneObject, grid.goBackButton, grid.saveButton});
   for (const Thing& cell : grid.cells) cell->SetActive(!show);
 
   ShowDimmer();

@@ -61,7 +61,8 @@ void EraseProfile() {
   ForgetThePlayer();
   platform::prefs::DeleteAll();
   StoreWhatIsKept();
-  // On an empty store this also writes the preferences and the experience back.
+  Profile::SavePlayersXP();
+  // On an empty store this also writes the preferences back.
   Profile::Instance->GetSavedSettings();
   WexHelper::WorkOutInitialLanguage();
   // Or the next start would choose again, over whatever language the player picks now.

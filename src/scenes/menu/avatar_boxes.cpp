@@ -60,7 +60,7 @@ void BuildPurchaseDialog(presstoplay& c) {
       DialogCanvas("AvatarPurchase", kOptions, kAvatarPurchaseOrder).SetActive(true);
   SceneObject& dialog = kit::AddPanel(canvas, "AvatarPurchaseDialog", {}, {1180, 640}, "ForSale");
   purchase.purchaseTheAvatarDialog = dialog.SetActive(false);
-  purchase.silhouette = kit::AddGroup(dialog, "Silhouette", {0, -130}, {240, 240});
+  purchase.silhouette = kit::AddGroup(dialog, "Silhouette", {0, -112}, {270, 270});
   purchase.silhouette->Add<Image>();
   Sway(*purchase.silhouette, 3, 2.6f);
 

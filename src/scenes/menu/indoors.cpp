@@ -77,7 +77,7 @@ Notice BuildNotice(const std::string& name, Vec2 centre, std::string_view sprite
 SceneObject& BuildPurchaseAnimation(std::string name) {
   SceneObject& canvas = DialogCanvas(std::move(name), {}, kPurchaseAnimationOrder);
   SceneObject& backdrop = kit::AddGroup(canvas, "Backdrop", {0, 40});
-  kit::AddDimmer(backdrop);
+  kit::AddDimmer(backdrop).Get<Image>()->color.a = 0.92f;
   Spin(kit::AddImage(backdrop, "Rays", "Sprites/Profile/rays", {}, {1300, 1300}), 24);
   AddConfetti(backdrop);
 

@@ -68,7 +68,7 @@ void BuildItemBox(presstoplay& c) {
   JunkShop& shop = c.shop;
   shop.avatarSmallBox = DialogCanvas("ItemBox", kJunkShop);
   kit::AddDimmer(*shop.avatarSmallBox);
-  SceneObject& panel = kit::AddPanel(*shop.avatarSmallBox, "ItemPanel", {}, {1020, 760}, "");
+  SceneObject& panel = kit::AddPanel(*shop.avatarSmallBox, "ItemPanel", {}, {1020, 790}, "");
   shop.avatarSmallBoxTitleText = panel.Child(0).Child(0);
   AddItems(c, panel);
   kit::AddLabel(panel, "Hint", "ShopHint", {0, -180}, {900, 50}, kit::Body(28, kit::kWood));

@@ -53,12 +53,11 @@ void Furnish(presstoplay& c) {
   AchievementsRoom& parlour = c.achievements;
   SceneObject& room = RoomCanvas("Parlour", kAchievements);
 
-  parlour.fire = {AddFlame(room, 904, 0.68f, 0.9f), AddFlame(room, 1018, 0.74f, 1.1f),
-                  AddFlame(room, 960, 0.98f, 0.75f)};
-  AddFixture(room, kArt + "logs", Spot(960, 856));
   SceneObject& glow = kit::AddImage(room, "Glow", kArt + "glow", Spot(960, 830), {760, 520});
   Pulse(glow, 0.08f, 1.3f);
-  parlour.fire.emplace_back(glow);
+  parlour.fire = {glow, AddFlame(room, 904, 0.68f, 0.9f), AddFlame(room, 1018, 0.74f, 1.1f),
+                  AddFlame(room, 960, 0.98f, 0.75f)};
+  AddFixture(room, kArt + "logs", Spot(960, 856));
   Pulse(AddFixture(room, kArt + "cat", Spot(290, 806)), 0.035f, 3.6f);
   Sway(AddFixture(room, kArt + "pendulum", Spot(1770, 424)), 3.6f, 2);
 
@@ -102,12 +101,16 @@ void BuildLargeBoard(presstoplay& c) {
     each.titleText =
         kit::AddLabel(card, name + "Title", "", {0, 102}, {276, 100}, kit::Heading(38));
     each.thresholdText = kit::AddLabel(card, name + "Threshold", "", {0, -52}, {276, 196},
-                                       kit::Body(29).Aligned(Align::UpperCentre));
+                                       kit::Body(31).Aligned(Align::UpperCentre));
   }
 
-  parlour.InfoText = kit::AddLabel(board, "AchievementsInfoText", "", {0, -20}, {1500, 720},
-                                   kit::Body(46, kit::kWhite));
+  parlour.InfoText = kit::AddLabel(board, "AchievementsInfoText", "", {0, -20}, {1040, 720},
+                                   kit::Body(52, kit::kWhite));
   parlour.InfoText->Get<platform::Text>()->style.lineSpacing = 1.5f;
+  AddCastMember(*parlour.InfoText, "ProudTilda", figures::Villager::Tilda, figures::Pose::Cheer,
+                {.feet = {-640, -330}, .height = 420, .pixelsPerUnit = 1});
+  figures::AddZombie(*parlour.InfoText, 0, figures::Pose::Idle,
+                     {.feet = {660, -330}, .height = 400, .pixelsPerUnit = 1, .mirrored = true});
   parlour.InfoButton = kit::AddIconButton(board, "AchievementsInfoButton", "Info", {-850, 410},
                                           Paint::Orange, [&c] { c.ShowAchievementsBoardInfo(); });
   parlour.AchievementInfoX = kit::AddIconButton(board, "AchievementsInfoBackButton", "Left",

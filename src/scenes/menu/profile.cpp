@@ -94,16 +94,16 @@ void AddUsernameDialog(presstoplay& c, SceneObject& panel) {
   ProfileSettings& settings = c.settings;
   settings.usernameBox = kit::AddGroup(panel, "UsernameBox").SetActive(false);
   // The controller writes the present name onto this strip.
-  kit::AddImage(*settings.usernameBox, "Strip", "Sprites/Kit/DarkBox", {0, 130}, {1000, 60});
+  kit::AddImage(*settings.usernameBox, "Strip", "Sprites/Kit/DarkBox", {0, 130}, {1000, 52});
   settings.usernameText = kit::AddLabel(*settings.usernameBox, "UsernameText", "EnterUsername",
-                                        {0, 40}, {1100, 64}, kit::Heading(46));
+                                        {0, 210}, {1100, 64}, kit::Heading(46));
   settings.usernameBoxGoBackButton = AddAnswer(panel, "UsernameGoBackButton", kLeft, Paint::Wood,
                                                [&c] { c.HideUsernameDialog(); });
   settings.usernameBoxSaveButton =
       AddAnswer(panel, "UsernameSaveButton", kRight, Paint::Orange, [&c] { c.SaveUsername(); });
   settings.sceneCanvas = DialogCanvas("SceneCanvas", kOptions, kInnerDialogOrder);
   settings.usernameTextInput =
-      kit::AddTextField(*settings.sceneCanvas, "UsernameTextInput", {0, -56}, {1000, 96});
+      kit::AddTextField(*settings.sceneCanvas, "UsernameTextInput", {0, -10}, {1000, 110});
 }
 
 void AddConfirmation(presstoplay& c, SceneObject& panel) {

@@ -61,6 +61,8 @@ void Furnish(presstoplay& c) {
       room, "ProfileSettingsButton", "mirror", Spot(1326, 516), [&c] { c.ideaandfeedbackon(); },
       options.ideaAndFeedbackButton, options.ideaAndFeedbackButtonText);
 
+  // The button goes off while a dialog is open, and the doorway should not gape then.
+  AddFixture(room, kArt + "door", Spot(200, 644));
   options.optionsExitDoorButton = kit::AddPictureButton(
       room, "OptionsExitDoorButton", kArt + "door", Spot(200, 644), [&c] { c.Optionsexit(); });
   options.optionsExitDoorButtonText = kit::AddLabel(
