@@ -72,6 +72,7 @@ void Furnish(presstoplay& c) {
       AddCastMember(room, "TobinOptions", figures::Villager::Tobin, figures::Pose::Idle,
                     {.feet = Spot(1690, 950), .height = 470, .pixelsPerUnit = 1});
   options.tobinOptionsAudio = platform::LoadAudioClip("Sounds/FX/tobin_whistling_loop");
+  options.optionsSounds = {platform::LoadAudioClip("Sounds/Music/options_tinker")};
 }
 
 /// One row of the audio dialog.
