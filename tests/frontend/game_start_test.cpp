@@ -179,6 +179,28 @@ TEST_F(GameStart, OnASlowDeviceTheGlidesAndTheLoadingScreenWakeThePool) {
   EXPECT_TRUE(flock.FlockEnabled());
 }
 
+TEST_F(GameStart, ALoadCanBeHurriedOrDoneAtOnce) {
+  OpenMenu();
+  Menu().SceneLoad();
+  Menu().StartSPGame(1);
+  const platform::SceneLoadPtr load = Menu().async;
+  Menu().StartSPGame(2);
+  EXPECT_EQ(Menu().async, load);
+  Menu().SceneLoad();
+  EXPECT_TRUE(load->allowActivation);
+  RunUntilScene("Game Scene");
+  EXPECT_EQ(DontDestroy::Instance->CurrentGameLevel, 1);
+
+  OpenMenu();
+  Menu().StartRoutine(Menu().AsynchronousLoad("ignored"));
+  RunUntilScene("Game Scene", 0.1s);
+
+  OpenMenu();
+  Menu().PlayNetworkedGame();
+  EXPECT_EQ(DontDestroy::Instance->GetPlayAs(), Character::TILDA);
+  EXPECT_FALSE(DontDestroy::Instance->IsSinglePlayerGame());
+}
+
 TEST_F(GameStart, TwoPlayersGoStraightFromTheCarouselIntoTheGame) {
   OpenMenu();
   GoToCharacterChoice(false);

@@ -122,7 +122,8 @@ void presstoplay::FrameStep() {
 }
 
 void presstoplay::OpenBoardIfPressed() {
-  if (achievements.AchievementboardLarge->Active()) return;
+  const bool gliding = animator->NormalizedTime() < 1;
+  if (gliding || achievements.AchievementboardLarge->Active()) return;
   const Vec2 point = platform::Camera::Main()->ScreenToWorld(platform::PointerPosition());
   if (achievements.achievementBoard->Get<platform::Widget>()->WorldRect().Contains(point)) {
     ShowAchievementsBoard(true);

@@ -95,15 +95,15 @@ void WorseThings(SceneObject& poster) {
 
 void Collecting(SceneObject& poster) {
   AddVillager(poster, Villager::Tobin, Pose::Walk, {}, 210);
-  AddPiece(poster, "Coin", {}, {92, 92}).SetName("Bonus");
+  AddPiece(poster, "Tools", {}, {84, 84});
   AddPiece(poster, "Pointer", {});
-  const Vec2 lying{20, -120}, slot{262, 170}, used{-60, 110}, tip{30, -62}, aside{130, -190};
+  const Vec2 lying{60, -150}, slot{262, 170}, used{-60, 110}, tip{30, -62}, aside{130, -190};
   Act(poster,
       Clip("Collect", 6)
           .Position("Villager", {{0, {-250, -190}}, {1.5f, {-30, -190}, Ease::Linear}})
           .Scale("Villager", {{0, {0, 0}}, {0.2f, {1, 1}}, {5.8f, {1, 1}}, {6, {0, 0}}})
-          .Position("Bonus", {{1.4f, lying}, {2.1f, slot}, {4.2f, slot}, {4.3f, used, Ease::Step}})
-          .Scale("Bonus", {{3.1f, {1, 1}},
+          .Position("Tools", {{1.4f, lying}, {2.1f, slot}, {4.2f, slot}, {4.3f, used, Ease::Step}})
+          .Scale("Tools", {{3.1f, {1, 1}},
                            {3.3f, {1.25f, 1.25f}, Ease::Overshoot},
                            {5, {1.25f, 1.25f}},
                            {5.4f, {0, 0}}})
@@ -115,7 +115,14 @@ void Collecting(SceneObject& poster) {
                                 {5.4f, aside}}));
 }
 
-void TheBonuses(SceneObject& /*poster*/) {}
+/// The poster shows them in two rows of three.
+void TheBonuses(SceneObject& poster) {
+  Vec2 at{-212, 44};
+  for (const char* kind : {"Heart", "MoneyBag", "Tools", "Blunderbuss", "Eagle", "Syringe"}) {
+    kit::AddLabel(poster, kind, "Emblem" + std::string(kind), at, {190, 56}, kit::Heading(30));
+    at = at.x > 0 ? Vec2{-212, -218} : at + Vec2{212, 0};
+  }
+}
 
 void Rivals(SceneObject& poster) {
   AddVillager(poster, Villager::Tobin, Pose::Cheer, {-215, -90}, 190);
