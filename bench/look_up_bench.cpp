@@ -1,28 +1,33 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/engine.h"
-#include "platform/scene/scene.h"
 #include "report.h"
+#include "stage.h"
 
 namespace wex::bench {
 namespace {
 
-double LookUpAmong(int objects) {
-  const platform::Engine engine({});
-  for (int i = 0; i < objects; ++i) {
+void AddObjects(int count) {
+  for (int i = 0; i < count; ++i) {
     platform::CreateObject("object " + std::to_string(i)).SetTag("tag " + std::to_string(i % 10));
   }
-  platform::CreateObject("needle").SetTag("Player");
-  return Milliseconds([] {
-    benchmark::DoNotOptimize(platform::Find("needle"));
-    benchmark::DoNotOptimize(platform::FindWithTag("Player"));
-  });
+}
+
+double LookUpNanoseconds() {
+  return 1e6 * Milliseconds([] {
+           benchmark::DoNotOptimize(platform::Find("GameEngine"));
+           benchmark::DoNotOptimize(platform::FindWithTag("GameEngine"));
+         });
 }
 
 const bool kAdded = Add("look-up", [] {
-  constexpr double kToNanoseconds = 1e6;
-  Report({"Look-up by name and tag, 10,000 objects", LookUpAmong(10'000) * kToNanoseconds,
-          "100 objects", LookUpAmong(100) * kToNanoseconds, "ns", 1.25});
+  Stage stage;
+  AddObjects(100);
+  platform::CreateObject("GameEngine").SetTag("GameEngine");
+  const double amongFew = LookUpNanoseconds();
+  stage.StartSiege(250);
+  AddObjects(10'000);
+  Report({"Look-up by name and tag, a level and 10,000 objects", LookUpNanoseconds(), "100 objects",
+          amongFew, "ns", 1.25});
 });
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <map>
 #include <vector>
 
+#include "support/process.h"
+
 namespace wex::bench {
 namespace {
-
-std::vector<Row> rows;
 
 std::map<std::string, std::function<void()>>& Benchmarks() {
   static std::map<std::string, std::function<void()>> all;
@@ -29,20 +29,15 @@ class MedianReporter : public benchmark::BenchmarkReporter {
   }
 };
 
-void PrintTable() {
-  std::puts("| What | Measured | Beside | Baseline | Ratio | At most | |");
-  std::puts("|---|--:|---|--:|--:|--:|---|");
-  for (const Row& row : rows) {
-    const double ratio = row.measured / row.baseline;
-    std::printf("| %s | %.4g %s | %s | %.4g %s | %.2f | %g | %s |\n", row.what.c_str(),
-                row.measured, row.unit.c_str(), row.baselineName.c_str(), row.baseline,
-                row.unit.c_str(), ratio, row.limit, ratio <= row.limit ? "ok" : "OVER");
-  }
-}
-
 }  // namespace
 
-void Report(Row row) { rows.push_back(std::move(row)); }
+void Report(const Row& row) {
+  const double ratio = row.measured / row.baseline;
+  std::printf("| %s | %.5g %s | %s | %.5g %s | %.2f | %g | %s |\n", row.what.c_str(), row.measured,
+              row.unit.c_str(), row.baselineName.c_str(), row.baseline, row.unit.c_str(), ratio,
+              row.limit, ratio <= row.limit ? "ok" : "OVER");
+  std::fflush(stdout);
+}
 
 double Milliseconds(const std::function<void()>& work) {
   // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the library owns what is registered
@@ -69,10 +64,15 @@ bool Add(std::string name, std::function<void()> run) {
 /// Runs every benchmark, or those whose name contains the argument.
 int main(int argc, char** argv) {
   const std::string filter = argc > 1 ? argv[1] : "";
+  std::puts("| What | Measured | Beside | Baseline | Ratio | At most | |");
+  std::puts("|---|--:|---|--:|--:|--:|---|");
+  std::fflush(stdout);
+  int status = 0;
   for (const auto& [name, run] : wex::bench::Benchmarks()) {
-    if (name.find(filter) == std::string::npos) continue;
-    std::fprintf(stderr, "measuring %s\n", name.c_str());
-    run();
+    // Each in a process of its own, so that none inherits another's memory.
+    if (name.find(filter) == std::string::npos || wex::testing::Process(run).End(0) == 0) continue;
+    std::fprintf(stderr, "The benchmark '%s' has failed.\n", name.c_str());
+    status = 1;
   }
-  wex::bench::PrintTable();
+  return status;
 }

@@ -15,7 +15,7 @@ struct Row {
   /// The most that measured / baseline may be.
   double limit = 0;
 };
-void Report(Row row);
+void Report(const Row& row);
 
 /// Milliseconds that one call of `work` takes, by the median of several timed runs.
 double Milliseconds(const std::function<void()>& work);

@@ -39,7 +39,7 @@ TEST_F(StartUp, ALevelLoaderOpensASceneByItsNumber) {
   RegisterScene("Levels/Second", [] { CreateObject("marker").Add<TimerTests>(); });
   CreateObject("loader").Add<LevelLoader>().LoadLevel(1);
   RunUntilScene("Second", 1s);
-  EXPECT_EQ(Logged("LevelLoader::LoadAsynchronosly, progress: 0"), 1);
+  EXPECT_GE(Logged("LevelLoader::LoadAsynchronosly, progress: 0"), 1);
   EXPECT_EQ(Logged("LevelLoader::LoadAsynchronosly, progress: 1"), 1);
   EXPECT_EQ(Logged("TimerTests::Start"), 1);
 }

@@ -75,7 +75,7 @@ void EngineTest::BuildScene(std::function<void()> build) {
 }
 
 void EngineTest::RunFrames(int count) {
-  for (int frame = 0; frame < count; ++frame) engine->RunFrame();
+  for (int frame = 0; frame < count; ++frame) engine->RunFrame(draw);
 }
 
 void EngineTest::RunFor(Duration time) { RunFrames(FramesIn(time)); }

@@ -61,6 +61,8 @@ class EngineTest : public ::testing::Test {
   platform::EngineConfig config;
   std::unique_ptr<platform::Engine> engine;
   std::vector<std::string> logLines;
+  /// Nothing is drawn unless this does it.
+  std::function<void()> draw;
   /// What the game has asked of the device. Nothing is really opened.
   std::vector<platform::VibrationPattern> vibrations;
   std::vector<std::string> openedAddresses;

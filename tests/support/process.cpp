@@ -53,8 +53,8 @@ double Process::CpuMilliseconds() const {
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-double Process::PeakMegabytes() const {
-  std::ifstream status("/proc/" + std::to_string(id) + "/status");
+double PeakMegabytesOf(const std::string& process) {
+  std::ifstream status("/proc/" + process + "/status");
   double kilobytes = 0;
   for (std::string word; status >> word;) {
     if (word == "VmHWM:") status >> kilobytes;

@@ -6,6 +6,9 @@
 
 namespace wex::testing {
 
+/// The most memory that a process has held: "self", or one by its number.
+double PeakMegabytesOf(const std::string& process);
+
 /// A child process, which is killed with this object, or with this process.
 class Process {
  public:
@@ -20,7 +23,7 @@ class Process {
   /// Sends a signal, or with 0 none, and waits. Gives the exit status, or -1 if it had none.
   int End(int signal);
   double CpuMilliseconds() const;
-  double PeakMegabytes() const;
+  double PeakMegabytes() const { return PeakMegabytesOf(std::to_string(id)); }
 
  private:
   int id;

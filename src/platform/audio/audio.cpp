@@ -39,7 +39,6 @@ struct Audio {
 
 AudioClipPtr LoadAudioClip(std::string_view path) {
   Audio& audio = PerRun<Audio>();
-  audio.byPath.try_emplace(std::string(path), Audio::Entry{"", 0.5f});  // TODO: until sounds exist
   const auto found = audio.byPath.find(path);
   if (found == audio.byPath.end()) {
     LogMissingResource(path);

@@ -1,7 +1,5 @@
 #include "platform/desktop/desktop.h"
 
-#include <malloc.h>
-
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -31,15 +29,6 @@ void QuitOnSignals() {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     std::signal(signal, [](int) { signalled = true; });
   }
-}
-
-/// Decoding a picture takes large blocks for a moment. Left to itself, the allocator gets them
-/// afresh from the system, which is slower than the decoding, or hoards them once for each thread.
-void ReuseLargeBlocks() {
-  constexpr int kMegabyte = 1 << 20;
-  mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, 12 * kMegabyte);
-  mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
 }
 
 /// Reads the date once, and from then on counts with the steady clock.
@@ -85,7 +74,6 @@ void RunUntilQuit(Engine& engine, Window& window, const std::function<void()>& s
 }  // namespace
 
 int RunOnDesktop(const std::string& title, const std::function<void()>& setUp) {
-  ReuseLargeBlocks();
   QuitOnSignals();
   try {
     EngineConfig config = DesktopConfig(ToLower(title));

@@ -1,5 +1,7 @@
 #include "platform/desktop/picture_loader.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace platform {
@@ -11,9 +13,19 @@ constexpr int kMostTexelsAhead = 3'000'000;
 
 int TexelsOf(const PicturePtr& picture) { return picture->width * picture->height; }
 
+/// Decoding a picture takes large blocks for a moment. Left to itself, the allocator gets them
+/// afresh from the system, which is slower than the decoding, or hoards them once for each thread.
+void ReuseLargeBlocks() {
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, 12 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+}
+
 }  // namespace
 
 PictureLoader::PictureLoader() {
+  ReuseLargeBlocks();
   const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
   for (unsigned i = 0; i < count; ++i) {
     workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });

@@ -5,11 +5,10 @@
 
 #include "platform/clock.h"
 #include "platform/physics/physics.h"
-#include "playfield/global_flock.h"
 #include "playfield/property.h"
 #include "playfield/zombie.h"
 #include "report.h"
-#include "support/play.h"
+#include "stage.h"
 
 namespace wex::bench {
 namespace {
@@ -65,20 +64,12 @@ struct Costs {
   double bareStep = 0;
 };
 
-/// The first level under a horde that can neither win nor die.
-class Siege : public testing::Play {
+class Siege : public Stage {
  public:
   // The fight changes as it goes on, so both are timed in turns, over the same stretch of it.
   Costs Measure(int zombies) {
     constexpr int kTurns = 21;
-    StartEmptyLevel(0);
-    Hero().SetEnabled(false);
-    Hero().Object().SetPosition({100, 100});
-    for (const auto& building : FindAllOfType<Property>()) {
-      building->health = building->maxHealth = building->startHealth = 1'000'000;
-    }
-    GlobalFlock::Instance->CreateNormalZombies(zombies, false);
-    RunFor(3s);
+    StartSiege(zombies);
 
     std::vector<double> frames;
     std::vector<double> steps;
@@ -93,8 +84,6 @@ class Siege : public testing::Play {
   }
 
  private:
-  void TestBody() override {}
-
   static double MillisecondsEach(int count, const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < count; ++i) work();
@@ -116,7 +105,7 @@ void MeasureHorde() {
   Report({what, many.frame, "the frame with 50", few.frame, "ms", 6});
 }
 
-const bool added = Add("horde", MeasureHorde);
+const bool kAdded = Add("horde", MeasureHorde);
 
 }  // namespace
 }  // namespace wex::bench

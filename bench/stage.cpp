@@ -1,0 +1,33 @@
+#include "stage.h"
+
+#include "platform/desktop/window.h"
+#include "playfield/global_flock.h"
+#include "playfield/player.h"
+#include "playfield/property.h"
+
+namespace wex::bench {
+
+using namespace std::chrono_literals;
+
+void Stage::StartSiege(int zombies) {
+  StartEmptyLevel(0);
+  Hero().SetEnabled(false);
+  Hero().Object().SetPosition({100, 100});
+  MakeBuildingsLast();
+  GlobalFlock::Instance->CreateNormalZombies(zombies, false);
+  RunFor(3s);
+}
+
+void Stage::MakeBuildingsLast() {
+  for (const auto& building : platform::FindAllOfType<Property>()) {
+    building->health = building->maxHealth = building->startHealth = 1'000'000;
+  }
+}
+
+void FinishDrawing(const platform::Window& window) {
+  const SDL_Rect one{0, 0, 1, 1};
+  platform::Texel texel = 0;
+  SDL_RenderReadPixels(window.SdlRenderer(), &one, platform::kTexelFormat, &texel, sizeof texel);
+}
+
+}  // namespace wex::bench
