@@ -3,6 +3,9 @@
 #include <string>
 
 #include "platform/graphics/sprite.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/widgets.h"
+#include "scenes/kit/kit.h"
 
 namespace wex::avatars {
 namespace {
@@ -48,6 +51,30 @@ std::vector<SpritePtr> Frames() {
     frames.push_back(platform::LoadSprite("Sprites/Avatars/Frames/" + material));
   }
   return frames;
+}
+
+void MakeCard(SceneObject& object, ProfileCard& card) {
+  constexpr float kPixelsPerUnit = 100;
+  object.Add<platform::SortingGroup>();
+  object.Add<platform::SpriteRenderer>(Frames().front());
+  card.userProfile = object;
+  card.userProfileAvatar = object.AddChild("UserProfileAvatar");
+  card.userProfileAvatar->Add<platform::SpriteRenderer>().sortingOrder = -1;
+
+  SceneObject& back = object.AddChild("Back");
+  platform::Canvas::InWorld(back, kPixelsPerUnit).sortingOrder = -2;
+  SceneObject& plate = kit::AddImage(back, "namePlate", "Sprites/Profile/namePlate", {286, -3});
+  card.userProfileGamerNameText =
+      kit::AddLabel(plate, "GamerNameText", "", {10, 42}, {372, 48}, kit::Body(36).Left().Plain());
+  card.userProfileGamerLevelText =
+      kit::AddLabel(plate, "GamerLevelText", "", {-26, 0}, {300, 38}, kit::Heading(28).Left());
+  card.userProfileXPBarForeground =
+      kit::AddImage(plate, "experience", "Sprites/Profile/experience", {-178, -37});
+  card.userProfileXPBarForeground->Get<platform::Widget>()->pivot.x = 0;
+  card.userProfileCurrentLevelText =
+      kit::AddLabel(plate, "ExperienceText", "", {-24, -36}, {290, 38}, kit::Title(24).Plain());
+  card.userProfileNextLevelText =
+      kit::AddLabel(plate, "NextLevelText", "", {170, -35}, {50, 44}, kit::Title(28).Plain());
 }
 
 }  // namespace wex::avatars

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/profile_card.h"
 #include "services/vocabulary.h"
 
 /// The profile's pictures and their frames. `AvatarSprite` cuts a picture to fit a frame.
@@ -24,5 +25,7 @@ TexturePtr Picture(std::string_view name);
 TexturePtr DefaultPicture();
 /// By `FrameType`. Each is 1.72 units square about its middle, and is drawn over its picture.
 std::vector<SpritePtr> Frames();
+/// Makes `object`, in world units, a blank profile card: the frame, with a name plate to its right.
+void MakeCard(SceneObject& object, ProfileCard& card);
 
 }  // namespace wex::avatars

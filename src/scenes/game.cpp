@@ -7,6 +7,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/playfield/playfield.h"
+#include "scenes/results/results_scene.h"
 #include "scenes/splash/splash_scene.h"
 
 namespace wex {
@@ -20,6 +21,7 @@ void RegisterGame() {
   platform::RegisterScene("SplashScreen", BuildSplashScene);
   platform::RegisterScene("Levels/MainMenu", BuildMenuScene);
   platform::RegisterScene("Levels/Game Scene", BuildGameScene);
+  platform::RegisterScene("Levels/Final Scene", BuildResultsScene);
 }
 
 void StartGame() {

@@ -2,17 +2,13 @@
 
 #include <array>
 
+#include "frontend/profile_card.h"
 #include "services/vocabulary.h"
 
 namespace wex {
 
-/// The player's picture in its frame, with name, level and experience.
-struct ProfileBox {
-  /// Draws the frame. It is a sorting group, and the rest of the box is below it.
-  Ref<SceneObject> userProfile;
-  Ref<SceneObject> userProfileAvatar, userProfileXPBarForeground;
-  Ref<SceneObject> userProfileGamerNameText, userProfileGamerLevelText;
-  Ref<SceneObject> userProfileCurrentLevelText, userProfileNextLevelText;
+/// The profile card as the menu has it.
+struct ProfileBox : ProfileCard {
   /// Opens the main avatar box. It shows only in the profile settings.
   Ref<SceneObject> viewAvatarsButton;
   /// The same picture outside the box.

@@ -17,12 +17,6 @@ constexpr float kRight = 325;
 constexpr float kRows[] = {180, 50, -80, -210};
 constexpr Vec2 kWideButton{590, 104};
 
-SceneObject& AddChildCanvas(SceneObject& parent, std::string name, int sortingOrder) {
-  SceneObject& canvas = parent.AddChild(std::move(name));
-  platform::Canvas::InWorld(canvas, kPixelsPerUnit).sortingOrder = sortingOrder;
-  return canvas;
-}
-
 void BuildProfileBox(presstoplay& c) {
   ProfileBox& profile = c.profile;
   const std::vector<SpritePtr> frames = avatars::Frames();
@@ -35,26 +29,13 @@ void BuildProfileBox(presstoplay& c) {
   profile.avatar->Add<SpriteRenderer>();
 
   SceneObject& box = platform::CreateObject("UserProfile");
-  box.Add<platform::SortingGroup>().SetSortingLayer("Dialog");
-  box.Add<SpriteRenderer>(frames.front());
-  profile.userProfile = box;
-  profile.userProfileAvatar = box.AddChild("UserProfileAvatar");
-  profile.userProfileAvatar->Add<SpriteRenderer>().sortingOrder = -1;
+  avatars::MakeCard(box, profile);
+  box.Get<platform::SortingGroup>()->SetSortingLayer("Dialog");
+  SceneObject& front = box.AddChild("Front");
+  platform::Canvas::InWorld(front, kPixelsPerUnit).sortingOrder = 1;
   profile.viewAvatarsButton = kit::AddIconButton(
-      AddChildCanvas(box, "Front", 1), "ViewAvatarsButton", "Camera", {-72, 72}, Paint::Orange,
+      front, "ViewAvatarsButton", "Camera", {-72, 72}, Paint::Orange,
       [&c] { c.ViewAvatarsFrom(true); }, 76);
-
-  SceneObject& plate =
-      AddFixture(AddChildCanvas(box, "Back", -2), "Sprites/Profile/namePlate", {286, -3});
-  profile.userProfileGamerNameText =
-      kit::AddLabel(plate, "GamerNameText", "", {10, 42}, {372, 48}, kit::Body(36).Left().Plain());
-  profile.userProfileGamerLevelText =
-      kit::AddLabel(plate, "GamerLevelText", "", {-26, 0}, {300, 38}, kit::Heading(28).Left());
-  profile.userProfileXPBarForeground = AddFixture(plate, "Sprites/Profile/experience", {-178, -37});
-  profile.userProfileCurrentLevelText =
-      kit::AddLabel(plate, "ExperienceText", "", {-24, -36}, {290, 38}, kit::Title(24).Plain());
-  profile.userProfileNextLevelText =
-      kit::AddLabel(plate, "NextLevelText", "", {170, -35}, {50, 44}, kit::Title(28).Plain());
 }
 
 /// Switched off, as everything is that shows only in an inner dialog.
