@@ -35,7 +35,7 @@ void DeviceSpecifics::OnCreated() {
 void DeviceSpecifics::OnStarted() {
   determineWhetherMobile();
   successMusic = platform::LoadAudioClip("Sounds/FX/high_score");
-  failureMusic = platform::LoadAudioClip("explode1");
+  failureMusic = platform::LoadAudioClip("Sounds/FX/explode1");
   if (successMusic) Object().Add<platform::AudioSource>();
 }
 

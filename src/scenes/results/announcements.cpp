@@ -105,7 +105,7 @@ SceneObject& AddShow(SceneObject& canvas, std::string name, const Occasion& occa
 void AddLevelUp(FinalScore::Achievements& shows, SceneObject& canvas, const Occasion& occasion) {
   SceneObject& stage = AddShow(canvas, "LevellingAnimation", occasion, kArt + "Star", {},
                                LoadAudioClip("Sounds/FX/level_up"));
-  kit::AddLabel(stage.Child(0), "NewLevel", "", {0, 0}, {220, 200}, kit::Title(150).Plain())
+  kit::AddLabel(stage.Child(0), "NewLevel", "", {0, 0}, {190, 200}, kit::Title(128).Plain())
       .Add<LevelNumber>();
   SceneObject& plaque = kit::AddImage(stage, "Plaque", kArt + "Plaque", {0, -322}, {900, 130});
   kit::AddLabel(plaque, "Text", "LevelUpText", {0, 4}, {800, 90}, kit::Body(36));

@@ -41,7 +41,9 @@ void Cross(SceneObject& object, Vec2 from, Vec2 to, float seconds, float share) 
 }
 
 void DressForVictory(SceneObject& green) {
-  menu::Spin(AddScenery(green, "Rays", {-6.3f, -1.2f}).SetLocalScale(2.4f), 50);
+  SceneObject& rays = AddScenery(green, "Rays", {-6.4f, -1.2f}).SetLocalScale(2.2f);
+  rays.Get<Renderer>()->color.a = 0.65f;
+  menu::Spin(rays, 50);
   menu::Sway(menu::AddProp(green, "Bunting", {-4.9f, 5.2f}, "Air"), 0.5f, 3.1f);
   menu::Sway(menu::AddProp(green, "Bunting", {5, 5.3f}, "Air"), 0.5f, 3.7f);
   menu::Sway(menu::AddProp(green, "ToyBalloons", {-8.85f, -2.7f}).SetLocalScale(1.15f), 5, 3.3f);
@@ -62,8 +64,11 @@ void DressForDefeat(SceneObject& green) {
         ->tint = Color::Hex(0xb4a8d0);
     Cross(stroller, {-10.5f, -2.62f}, {10.5f, -2.62f}, 44, 0.05f + 0.19f * static_cast<float>(hue));
   }
-  SceneObject& ghost = green.AddChild("Ghost", {-1.1f, 3.6f});
-  figures::AddGhost(ghost, {.feet = {}, .height = 150});
+  SceneObject& ghost = green.AddChild("Ghost", {-1.5f, 3.2f});
+  figures::AddGhost(ghost, {.feet = {}, .height = 150})
+      .FindDescendant("Shadow")
+      ->Get<Renderer>()
+      ->SetEnabled(false);
   menu::Drift(ghost, {0.5f, 0.25f}, 7);
 
   auto& smoke = AddParticles(green, "Smoke", {-4.3f, -0.9f}, "Sprites/Menu/Puff");
@@ -86,11 +91,12 @@ void DressForDefeat(SceneObject& green) {
 void AddRainCloud(SceneObject& canvas, Vec2 at) {
   SceneObject& weather = kit::AddGroup(canvas, "Weather", at);
   auto& rain = AddParticles(weather, "Rain", {0, -30}, kArt + "Raindrop");
-  rain.area = {1.9f, 0};
-  rain.rate = 18;
+  rain.sortingOrder = -1;
+  rain.area = {200, 0};
+  rain.rate = 34;
   rain.startSpeed = 6;
   rain.direction = {270, 270};
-  rain.lifetime = {0.6f, 0.8f};
+  rain.lifetime = {0.7f, 0.85f};
   rain.fadeOut = 0.15f;
   kit::AddImage(weather, "RainCloud", kArt + "RainCloud", {});
   menu::Drift(weather, {22, 6}, 5);
@@ -109,8 +115,8 @@ SceneObject& AddConfetti(const char* name, std::vector<Color> tints) {
   confetti.SetSorting("Hud", 1);
   confetti.sprites = {LoadSprite(kArt + "ConfettiSquare"), LoadSprite(kArt + "ConfettiDot")};
   confetti.tints = std::move(tints);
-  confetti.area = {19.2f, 0};
-  confetti.rate = 9;
+  confetti.area = {9.6f, 0};  // it is shown at twice its size
+  confetti.rate = 7;
   confetti.lifetime = {4.5f, 6};
   confetti.startSpeed = 2;
   confetti.speedFactor = {0.7f, 1.3f};
@@ -124,19 +130,19 @@ SceneObject& AddConfetti(const char* name, std::vector<Color> tints) {
   return object;
 }
 
-/// Fired from a lower corner every few seconds.
+/// Fired over the winner from either side, every few seconds.
 SceneObject& AddStreamers(const char* name, float x, std::vector<Color> tints) {
   SceneObject& object = CreateObject(name, {x, -5.6f});
   auto& streamers = object.Add<ParticleSystem>();
-  const float aim = x < 0 ? 66 : 114;
-  streamers.SetSorting("Hud", 1);
+  const float aim = x < 0 ? 64 : 116;
+  streamers.SetSorting("Air", 1);  // behind all that is to be read
   streamers.sprites = {LoadSprite(kArt + "Streamer")};
   streamers.tints = std::move(tints);
   streamers.rate = 0;
   streamers.burst = 10;
   streamers.duration = 4;
   streamers.lifetime = {2.4f, 3.2f};
-  streamers.startSpeed = 16;
+  streamers.startSpeed = 21;
   streamers.speedFactor = {0.55f, 1.15f};
   streamers.direction = {aim - 17, aim + 17};
   streamers.gravity = {0, -5};
@@ -159,7 +165,7 @@ void BuildGreen(const Occasion& occasion) {
   } else {
     DressForDefeat(green);
   }
-  if (UserSettings::UsesHalloweenMaps()) AddScenery(green, "Lanterns", {-8.8f, -4.9f}, 1);
+  if (UserSettings::UsesHalloweenMaps()) AddScenery(green, "Lanterns", {-0.3f, -4.85f}, 1);
 }
 
 void AddCast(FinalScore& controller, SceneObject& canvas, const Occasion& occasion) {
@@ -185,7 +191,7 @@ void AddCast(FinalScore& controller, SceneObject& canvas, const Occasion& occasi
 
   SceneObject& bubble =
       kit::AddImage(canvas, "Bubble", kArt + "Bubble", {-238, occasion.won ? -70.0f : 26.0f});
-  kit::AddLabel(bubble, "TauntText", "", {0, 24}, {380, 164}, kit::Body(34));
+  kit::AddLabel(bubble, "TauntText", "", {0, 24}, {380, 164}, kit::Body(38));
   bubble.Add<Animator>(
       Share(Clip("Speak", 1).Scale("", {{0.6f, {0, 0}}, {0.95f, {1, 1}, Ease::Overshoot}})));
 }
@@ -197,7 +203,7 @@ void BuildCelebration(FinalScore& controller) {
   results.blueConfetti = AddConfetti("BlueConfetti", blues);
   results.redConfetti = AddConfetti("RedConfetti", reds);
   results.blueStreamer = AddStreamers("BlueStreamer", -9.6f, blues);
-  results.redStreamer = AddStreamers("RedStreamer", 9.6f, reds);
+  results.redStreamer = AddStreamers("RedStreamer", 1, reds);
 }
 
 }  // namespace wex::results

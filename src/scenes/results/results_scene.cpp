@@ -53,7 +53,11 @@ void AddTable(SceneObject& canvas, bool twoPlayers) {
   kit::AddLabel(board, "RoundText", "", {twoPlayers ? kOwnColumnX : 0, kHeadingY},
                 {twoPlayers ? 180.0f : 700.0f, 84}, heading);
   kit::AddLabel(board, "OtherRoundText", "", {kLastColumnX, kHeadingY}, {180, 84}, heading);
-  if (twoPlayers) kit::AddImage(board, "OwnColumn", kArt + "Column", {kOwnColumnX, 7});
+  if (twoPlayers) {
+    kit::AddLabel(board, "Heading", "ResultsHeading", {-180, kHeadingY}, {370, 84},
+                  kit::Title(50, kit::kGold).Left());
+    kit::AddImage(board, "OwnColumn", kArt + "Column", {kOwnColumnX, 1});
+  }
 
   const float labelWidth = twoPlayers ? 305 : 400;
   float y = kFirstRowY;

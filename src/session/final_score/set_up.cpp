@@ -68,10 +68,10 @@ void FinalScore::OnCreated() {
     }
   }
   HideAchievements();
-  if (!DontDestroy::Instance) return;
 
-  RefreshLanguage();
-  if (!DontDestroy::Instance->CurrentPlayersInfo) {
+  const auto store = DontDestroy::Instance;
+  if (store) RefreshLanguage();
+  if (!store || !store->CurrentPlayersInfo) {
     ShowMainMenuButtons(false);  // nothing to count, but there must be a way out
     return;
   }
