@@ -133,7 +133,8 @@ class GlobalFlock : public platform::Component {
 
   void Register(Entity& entity);
   bool IsRegistered(const std::string& name) const;
-  void AddZombieDeadBackToEntityPool(const Registered& entry);
+  /// Queues a registered zombie again; its caller takes it out of the registry.
+  void AddZombieDeadBackToEntityPool(const std::string& name, bool hide);
   void ReportZombiesLeft();
   void HideTheFallen();
 

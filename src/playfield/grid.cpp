@@ -13,9 +13,6 @@ namespace {
 
 using Edge = DontDestroy::DONT_DESTROY_GRID_EDGE;
 
-/// The level whose bonuses are checked against the far side of its river.
-constexpr int kTwoBridges = 1;
-
 struct ForbiddenArea {
   int firstColumn, lastColumn, lastRow;
   const char* ordinal;
@@ -74,7 +71,7 @@ std::string DontDestroy::GetCharArrayForColumnAtXPosition(int x) const {
 void DontDestroy::GetListOfValidMapLocations() {
   for (auto* list : {&grid.validMapLocations, &grid.validPlayerMapLocations}) {
     list->clear();
-    list->reserve(GRID_BLOCKS_PER_ROW * GRID_ROWS);
+    list->reserve(kGridCells);
   }
   for (int y = 0; y < GRID_ROWS; ++y) {
     for (int x = 0; x < GRID_BLOCKS_PER_ROW; ++x) {

@@ -12,6 +12,9 @@ namespace wex {
 
 inline constexpr int kGridColumns = 45;
 inline constexpr int kGridRows = 20;
+inline constexpr int kGridCells = kGridColumns * kGridRows;
+/// The level with a river along its top: zombies come only from there, across its bridges.
+inline constexpr int kTwoBridges = 1;
 
 /// A level's map, row 0 first: one of the characters below for each cell.
 using MapRows = std::vector<std::string>;

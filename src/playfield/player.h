@@ -5,12 +5,12 @@
 
 #include "frontend/characterchoice_arrows.h"
 #include "playfield/entity.h"
+#include "playfield/held_sound.h"
 #include "services/direction.h"
 #include "services/vocabulary.h"
 
 namespace platform {
 class Animator;
-class AudioSource;
 class Body;
 }  // namespace platform
 
@@ -126,7 +126,7 @@ class Player : public Entity {
   Vec3 playersLastPosition;
   bool facingRight = true;
   Ref<VirtualJoystick> joystick;
-  Ref<platform::AudioSource> playerWalkingAudioSource;
+  HeldSound playerWalkingAudioSource;
   Ref<platform::Body> r2d;
   Ref<platform::Animator> animator;
 };

@@ -101,8 +101,7 @@ std::optional<Location> DontDestroy::LocationOf(Ref<SceneObject> object) const {
 }
 
 std::optional<Location> DontDestroy::ChooseDestination(Zombie& zombie) const {
-  const bool hasLevel = CurrentGameLevel >= 0 && CurrentGameLevel < std::ssize(GameLevels);
-  const int pursuitPercent = hasLevel ? GameLevels[CurrentGameLevel].PursuitPercent : 0;
+  const int pursuitPercent = CurrentLevel() ? CurrentLevel()->PursuitPercent : 0;
   if (DrawsPursuit(pursuitPercent, zombie.CurrentStatus())) {
     return LocationOf(CurrentPlayer->Object());
   }

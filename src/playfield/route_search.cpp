@@ -15,7 +15,7 @@ constexpr std::array<IntPoint, 8> kNeighbours{
     {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}}};
 
 /// Every cell once, and a start that may lie just off the grid.
-constexpr int kMostNodes = kGridColumns * kGridRows + 1;
+constexpr int kMostNodes = kGridCells + 1;
 
 struct Node {
   int x, y, g, parent;

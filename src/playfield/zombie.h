@@ -8,6 +8,7 @@
 #include "bonuses/bonus.h"
 #include "platform/clock.h"
 #include "playfield/entity.h"
+#include "playfield/held_sound.h"
 #include "playfield/location.h"
 #include "playfield/player.h"
 #include "playfield/steering_management.h"
@@ -117,6 +118,8 @@ class Zombie : public Entity {
   bool GetCanMove() const { return canMove; }
   void StayAlive();
   void StopChildrenBeingDestroyed();
+
+  // History.
   void AddZombieHistory(const std::optional<ZombieHistory>& history);
   void AddZombieHistory(int game, int round);
   int NumberOfHistories() const { return static_cast<int>(zombieHistoryList.size()); }
@@ -169,7 +172,6 @@ class Zombie : public Entity {
   bool CanZombieBeKilled(Vec2 hitPosition);
   platform::Routine ExecuteAfterTime(float seconds);
   int LivesLeft() const { return livesLeft; }
-  bool InSinglePlayerGame() const { return singlePlayerGame; }
   Bonus::TypeOfBonus GetBonusType() const { return bonusCarried; }
   void SetBonusType(Bonus::TypeOfBonus type) { bonusCarried = type; }
   int GetAttackStrength() const { return strength.attackStrength; }
@@ -204,6 +206,7 @@ class Zombie : public Entity {
   static Player::TypeOfDirection CalculateDirection(float angle);
   void SetZombieAnimation(Player::TypeOfDirection tod);
   void SetZombieDirection(float x, float y);
+  static std::string ControllerPathOf(int hue);
   bool LoadAnimationController(int hue = -1);
   void IsZombieKilling(bool killing);
   void IsZombieDead(bool dead);
@@ -259,6 +262,7 @@ class Zombie : public Entity {
 
   void MeetBuilding(const platform::Contact& contact);
   void BeginAttack(Property& building);
+  Ref<Property> TouchedBuilding() const;
   bool ResumeAttackWhenBlocked();
   void StrikeBuilding(Property& building);
   void RaiseDebris(Vec2 point, float rotation, float dirtZ, float dustZ);
@@ -288,19 +292,6 @@ class Zombie : public Entity {
   void FaceAsRotator();
   void PlayAttackSound();
   static void PlaySound(const AudioClipPtr& clip);
-
-  /// A pooled source that was given one of its clips. The pool may since have lent it to another.
-  struct HeldSound {
-    Ref<platform::AudioSource> source;
-    AudioClipPtr clip;
-
-    /// The source, while it still has the clip.
-    Ref<platform::AudioSource> Own() const;
-    /// Not while so many of the same are playing.
-    void Start(const AudioClipPtr& sound, int mostAlike);
-    void Stop() const;
-    void Release();
-  };
   std::array<Ref<platform::AudioSource>, 3> OwnSources() const;
 
   /// What the template gave it.
@@ -315,7 +306,6 @@ class Zombie : public Entity {
     Ref<Property> attackedProperty;
     platform::Ticks attackTime = 0;
     Ref<SceneObject> dusty, dirty;
-    Ref<Property> touchedBuilding;
     Vec2 blockedAt;
     float blockedFor = 0;
   } siege;

@@ -46,11 +46,7 @@ std::vector<Ref<Zombie>> HungryZombies() {
   std::vector<Ref<Zombie>> hungry;
   for (const auto& enemy : FindAllWithTag("Enemy")) {
     const Ref<Zombie> zombie = enemy->Get<Zombie>();
-    if (!zombie || zombie->LivesLeft() < 1) continue;
-    const Zombie::Status status = zombie->CurrentStatus();
-    const bool leaving =
-        status == Zombie::Status::GROWING_SUPER_ZOMBIE && !zombie->InSinglePlayerGame();
-    if (status != Zombie::Status::CHASING_ZOMBIES && !leaving) hungry.push_back(zombie);
+    if (zombie && zombie->LivesLeft() > 0 && !zombie->IsFriendlyZombie()) hungry.push_back(zombie);
   }
   return hungry;
 }
@@ -165,7 +161,7 @@ void ZombieGhost::OnOverlapBegin(Collider& other) {
 
 bool ZombieGhost::ChooseTargetZombie() {
   if (targetZombie) return true;
-  float nearest = 1e6f;
+  float nearest = INFINITY;
   for (const auto& zombie : HungryZombies()) {
     const Vec2 position = zombie->Object().Position().Xy();
     const float distance = Distance(position, Object().Position().Xy());

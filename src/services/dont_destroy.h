@@ -56,6 +56,8 @@ class DontDestroy : public platform::Component {
   Ref<SceneObject> CurrentHudCanvas;
   Ref<SceneObject> NetworkGameEngine;
 
+  /// The record that `CurrentGameLevel` names; null when there is none.
+  const Level* CurrentLevel() const;
   CharacterchoiceArrows::CHARACTER_CHOICE GetPlayAs() const { return playAsTobin; }
   void SetPlayAs(CharacterchoiceArrows::CHARACTER_CHOICE character) { playAsTobin = character; }
   bool IsSinglePlayerGame() const { return singlePlayerGame; }

@@ -197,6 +197,29 @@ TEST_F(PlayerTest, CriesInItsOwnVoiceAndEndsTheGameWithItsLastHealth) {
   EXPECT_EQ(Session().GetGameState(), GameLogic::GameState::LOST_PLAYER_DEAD);
 }
 
+TEST_F(PlayerTest, IsHeardForAsLongAsItWalksAndStopsNobodyElsesSound) {
+  StartInTheOpen();
+  SoundManager& sound = *SoundManager::Instance;
+  const AudioClipPtr steps = Hero().playerWalkingAudio;
+  const auto playing = [&](const AudioClipPtr& clip) {
+    return sound.CheckHowManySimilarClipsAreAlreadyPlaying(clip);
+  };
+  Stick().InputDirection = {0.2f, 0};
+  RunFor(Duration(2.5f * steps->length));
+  EXPECT_EQ(playing(steps), 1);
+  Stick().InputDirection = {};
+  RunFrames(2);
+  EXPECT_EQ(playing(steps), 0);
+
+  // While it is paused, the pool lends its source to another.
+  Stick().InputDirection = {0.2f, 0};
+  RunFrames(2);
+  Hero().SoundManager_PlayOrPause(false);
+  for (int i = 0; i < 10; ++i) sound.PlaySingleInPool(Hero().standardPain, true);
+  Hero().StopSounds();
+  EXPECT_EQ(playing(Hero().standardPain), 10);
+}
+
 TEST_F(PlayerTest, TakesAFiringPositionByItsLastStep) {
   StartInTheOpen();
   const std::tuple<Vec2, int, float> cases[] = {

@@ -79,7 +79,7 @@ TEST_F(Zombies, SeeThePlayerOnlyAheadNearAndUnhidden) {
 }
 
 TEST(ZombieFacing, TheRotatorsDiagonalsAreWide) {
-  using enum Player::TypeOfDirection;
+  using enum Direction;
   const std::pair<float, Player::TypeOfDirection> cases[] = {
       {10, UP},          {10.5f, UP_LEFT}, {100, LEFT},     {170, DOWN_LEFT}, {190, DOWN},
       {260, DOWN_RIGHT}, {280, RIGHT},     {350, UP_RIGHT}, {350.5f, UP}};
@@ -129,6 +129,21 @@ TEST_F(Zombies, LeaveAWallForThePlayerAndReturnWhenItStillBlocksThem) {
   const int health = house.health;
   RunUntil([&] { return house.health < health; }, 3s);
   EXPECT_EQ(zombie.CurrentStatus(), Status::ATTACKING_PROPERTY);
+}
+
+TEST_F(Zombies, DoNotStrikeFromAfarAtAWallTheyLeftWhileItWasHidden) {
+  Property& house = PutHouse({});
+  Zombie& zombie = Put({-5, 0});
+  Send(zombie, {3, 0});
+  RunUntil([&] { return zombie.CurrentStatus() == Status::ATTACKING_PROPERTY; });
+  house.Object().SetActive(false);
+  zombie.Object().SetPosition({-9, 0});
+  zombie.SetZombieStatus(Status::LOOKING_FOR_PLAYER);
+  zombie.normalSpeed = 0.001f;
+  house.Object().SetActive(true);
+  const int health = house.health;
+  RunFor(3s);
+  EXPECT_EQ(house.health, health);
 }
 
 TEST_F(Zombies, SpendALifeOnThePlayerUnlessThePlayerFlashes) {

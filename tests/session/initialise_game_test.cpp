@@ -114,7 +114,8 @@ TEST_F(SceneBuilder, ReturnsToTheMenuWhenThereIsNoLevelToBuild) {
   PrepareRun();
   Store().GameLevels.resize(1);
   Store().GameLevels[0].Scale.reset();
-  for (const auto& [level, why] : {std::pair{0, "lacks a position or a scale"}, {2, "hold 1 level"}}) {
+  for (const auto& [level, why] :
+       {std::pair{0, "lacks a position or a scale"}, {2, "hold 1 level"}}) {
     StartLevel(level);
     RunUntilScene("MainMenu", 1s);
     EXPECT_EQ(Logged(why), 1);
@@ -124,7 +125,6 @@ TEST_F(SceneBuilder, ReturnsToTheMenuWhenThereIsNoLevelToBuild) {
 
 TEST_F(SceneBuilder, PlacesEachKindOfObjectByItsOwnRules) {
   StartLevel(0);
-  platform::CreateObject("Paths").Add<PathManager>();
   Level& level = Store().GameLevels[0] = Level::ParseLevel(
       "position: 1, 2\nscale: 2, 3\nhouse: 9, 9, 2, 2, 7\ngreentrees: -9, 9, 2, 3\n"
       "wall: -9, -9\nwall: 9, -9, 4, 1, 1, 0, 0, 90, 0");

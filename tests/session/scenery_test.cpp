@@ -40,8 +40,10 @@ TEST_F(Scenery, TreesRustleSoftlyUntilAGustTearsAtThem) {
 
   RunFor(29s);
   EXPECT_EQ(tree->Get<Animator>()->StateName(), "Tree");
+  SoundManager::Instance->SetSoundOn(false);
   RunFor(1.5s);
   EXPECT_EQ(tree->Get<Animator>()->StateName(), "Gust");
+  EXPECT_EQ(rustle->volume, 0) << "the effects are switched off";
 }
 
 TEST_F(Scenery, ATreeShakesWhenThePlayerWalksIntoIt) {

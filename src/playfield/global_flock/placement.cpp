@@ -19,8 +19,6 @@ using Edge = DontDestroy::DONT_DESTROY_GRID_EDGE;
 constexpr float kRushFactor = 10;
 constexpr float kSlowestGait = 0.75f;
 constexpr float kBriskestGait = 1.1f;
-/// The level that is entered from the top only.
-constexpr int kTwoBridges = 1;
 
 // The marks of a `ZombieHistory`.
 constexpr int kWasReset = 1;
@@ -42,11 +40,8 @@ constexpr const Approach& kFromTheTop = kApproaches[1];
 
 /// Of the current level; null when it has none.
 const std::vector<CreationZone>* SpawnAreas() {
-  const Ref<DontDestroy> store = DontDestroy::Instance;
-  const int index = store ? store->CurrentGameLevel : -1;
-  if (index < 0 || index >= std::ssize(store->GameLevels)) return nullptr;
-  const auto& areas = store->GameLevels[index].SpawnAreas;
-  return areas.empty() ? nullptr : &areas;
+  const Level* level = DontDestroy::Instance ? DontDestroy::Instance->CurrentLevel() : nullptr;
+  return level && !level->SpawnAreas.empty() ? &level->SpawnAreas : nullptr;
 }
 
 int DrawIndexOf(const std::vector<CreationZone>& zones) {

@@ -12,6 +12,7 @@
 namespace wex {
 namespace {
 
+constexpr Vec3 kHidingPlace{-100, -100, -500};
 constexpr float kOutOfPlayZ = -700;
 
 }  // namespace
@@ -32,14 +33,17 @@ void GlobalFlock::ZombieDead(const std::string& name, bool remove) {
   }
   const auto entry = std::ranges::find(zombieDictionary, name, &Registered::name);
   if (entry == zombieDictionary.end()) return;
-  AddZombieDeadBackToEntityPool(*entry);
+  AddZombieDeadBackToEntityPool(name, false);
   zombieDictionary.erase(entry);
   ReportZombiesLeft();
 }
 
-void GlobalFlock::AddZombieDeadBackToEntityPool(const Registered& entry) {
-  if (entry.entity) entry.entity->Object().SetZ(0);
-  entityPool.AddAvailable(entry.zombie);
+void GlobalFlock::AddZombieDeadBackToEntityPool(const std::string& name, bool hide) {
+  const auto entry = std::ranges::find(zombieDictionary, name, &Registered::name);
+  if (entry == zombieDictionary.end() || !entry->entity) return;
+  SceneObject& object = entry->entity->Object();
+  object.SetPosition(hide ? kHidingPlace : Vec3(object.Position().Xy()));
+  entityPool.AddAvailable(entry->zombie);
 }
 
 void GlobalFlock::ReportZombiesLeft() {
@@ -90,8 +94,8 @@ void GlobalFlock::Reset(bool recreateTimer) {
     CreateTimer();
   }
   if (DontDestroy::Instance) DontDestroy::Instance->GetScreenExtent(true);
+  for (const Registered& entry : zombieDictionary) AddZombieDeadBackToEntityPool(entry.name, false);
   for (const Registered& entry : std::exchange(zombieDictionary, {})) {
-    AddZombieDeadBackToEntityPool(entry);
     if (entry.entity) entry.entity->Object().SetActive(false).SetZ(kOutOfPlayZ);
   }
 }

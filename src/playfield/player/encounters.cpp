@@ -1,5 +1,4 @@
 #include "bonuses/bonus.h"
-#include "platform/audio/audio.h"
 #include "platform/physics/physics.h"
 #include "playfield/player.h"
 #include "services/sound_manager.h"
@@ -50,40 +49,6 @@ void Player::PickUp(Bonus& bonus) {
   bonus.SetRotation(session.IsHUDOnLeft() ? kBonusSpin : -kBonusSpin);
   bonus.SetBonusState(Bonus::TypeOfBonusState::VALUE);
   item.Get<BoxCollider>()->SetEnabled(false);
-}
-
-void Player::UpdateWalkingSound(bool moved) {
-  if (moved && !playerWalkingAudioSource) {
-    playerWalkingAudioSource = SoundManager::Instance->PlaySingleInPool(playerWalkingAudio, false);
-  } else if (!moved && playerWalkingAudioSource && playerWalkingAudioSource->IsPlaying()) {
-    StopSounds();
-  }
-}
-
-void Player::StopSounds() {
-  Entity::StopSounds();
-  if (playerWalkingAudioSource) playerWalkingAudioSource->Stop();
-  playerWalkingAudioSource = nullptr;
-}
-
-void Player::SoundManager_PlayOrPause(bool play) {
-  if (!playerWalkingAudioSource) return;
-  if (play) {
-    playerWalkingAudioSource->Resume();
-  } else {
-    playerWalkingAudioSource->Pause();
-  }
-}
-
-void Player::SoundManager_SoundFXLevel(float volume) {
-  if (playerWalkingAudioSource && playerWalkingAudioSource->IsPlaying()) {
-    playerWalkingAudioSource->volume = volume;
-  }
-}
-
-void Player::RemoveDelegates() {
-  SoundManager::Instance->playOrPause.Unsubscribe(this);
-  SoundManager::Instance->soundFXLevel.Unsubscribe(this);
 }
 
 }  // namespace wex

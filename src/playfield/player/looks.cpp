@@ -151,8 +151,4 @@ void Player::ResetAnimation() {
   ResetSceneObjects(nullptr);
 }
 
-Routine Player::ClearConsole() {
-  for (;;) co_await NextFrame{};
-}
-
 }  // namespace wex

@@ -8,6 +8,7 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
 #include "playfield/player.h"
+#include "playfield/screen_extent.h"
 #include "playfield/virtual_joystick.h"
 #include "services/dont_destroy.h"
 #include "services/wex_helper.h"
@@ -36,13 +37,6 @@ Ref<VirtualJoystick> FindJoystick() {
   return container ? container->Get<VirtualJoystick>() : nullptr;
 }
 
-Vec3 HeldInside(Vec3 position, const Rect& extent) {
-  const float left = extent.x, top = extent.y, right = extent.width, bottom = extent.height;
-  const Vec2 held{std::max(std::min(position.x, right), left),
-                  std::max(std::min(position.y, top), bottom)};
-  return held == position.Xy() ? position : Vec3(held);
-}
-
 }  // namespace
 
 void Player::OnStarted() {
@@ -56,6 +50,10 @@ void Player::OnStarted() {
   screenExtent = DontDestroy::Instance->GetScreenExtent(true);
   playersLastPosition = {};
   joystick = FindJoystick();
+}
+
+Routine Player::ClearConsole() {
+  for (;;) co_await NextFrame{};
 }
 
 void Player::PhysicsStep() {
@@ -92,7 +90,10 @@ void Player::Move() {
   if (setPlayerSpeedBasedOnHealth) step *= std::clamp(health / 100.0f, kSlowestLimp, 1.0f);
   r2d->SetVelocity({});
   const Vec3 move = Steering() * step;
-  Vec3 position = HeldInside(Object().Position() + move, screenExtent);
+  Vec3 position = Object().Position() + move;
+  if (const Vec2 held = HeldInside(position.Xy(), screenExtent); held != position.Xy()) {
+    position = held;
+  }
   const Ref<GameLogic> session = Session();
   if (session && session->UnderGUI(Camera::Main()->WorldToScreen(position.Xy()))) position -= move;
   Object().SetPosition(position);

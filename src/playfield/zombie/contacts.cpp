@@ -29,21 +29,17 @@ void Zombie::OnContactBegin(const platform::Contact& contact) {
     if (livesLeft == 1) RemoveBody();
     eagle->AttackPrey(this);
     LoseAllLives();
-  } else if (tag == "Property") {
-    siege.touchedBuilding = other.Get<Property>();
-    if (!hunting && currentStatus != Status::GROWING_SUPER_ZOMBIE) MeetBuilding(contact);
+  } else if (tag == "Property" && !hunting && currentStatus != Status::GROWING_SUPER_ZOMBIE) {
+    MeetBuilding(contact);
   } else if (tag == "Bonus") {
     platform::IgnoreCollision(*contact.ownCollider, *contact.otherCollider);
   }
 }
 
 void Zombie::OnContactEnd(const platform::Contact& contact) {
-  if (!contact.other) return;
-  // Dying ends the contact too, and the dead must keep a speed of 0.
-  if (contact.other->Tag() == "Player" && currentStatus != Status::DEAD) {
+  // The dead must keep a speed of 0.
+  if (contact.other && contact.other->Tag() == "Player" && currentStatus != Status::DEAD) {
     speed = kSpeedAfterThePlayer;
-  } else if (siege.touchedBuilding && contact.other == siege.touchedBuilding->Object()) {
-    siege.touchedBuilding = nullptr;
   }
 }
 

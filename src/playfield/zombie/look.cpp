@@ -35,11 +35,6 @@ constexpr std::array<Sector, 8> kRotatorSectors{{{10, Facing::UP},
                                                  {280, Facing::RIGHT},
                                                  {350, Facing::UP_RIGHT}}};
 
-platform::ControllerPtr ControllerOfHue(int hue) {
-  const std::string name = "Hue" + std::to_string(hue);
-  return platform::LoadController("Animations/Zombie/Zombie/" + name + "/ZombieBlendtree" + name);
-}
-
 }  // namespace
 
 void Zombie::TurnTo(Vec3 point) {
@@ -87,13 +82,19 @@ void Zombie::SetZombieDirection(float x, float y) {
   animator->SetFloat("Y", y);
 }
 
+std::string Zombie::ControllerPathOf(int hue) {
+  const std::string name = "Hue" + std::to_string(hue);
+  return "Animations/Zombie/Zombie/" + name + "/ZombieBlendtree" + name;
+}
+
 bool Zombie::LoadAnimationController(int hue) {
   if (!animator || livesLeft == 0) return false;
   int variant = hueToUse != -1 ? hueToUse : hue;
   if (SuperZombie || variant == -1) variant = livesLeft - 1;
   if (std::exchange(shownHue, variant) != variant) {
-    const platform::ControllerPtr controller = ControllerOfHue(variant);
-    animator->SetController(controller ? controller : ControllerOfHue(0));
+    const platform::ControllerPtr controller = platform::LoadController(ControllerPathOf(variant));
+    animator->SetController(controller ? controller
+                                       : platform::LoadController(ControllerPathOf(0)));
   }
   return true;
 }

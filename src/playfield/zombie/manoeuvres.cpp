@@ -1,8 +1,7 @@
-#include <algorithm>
-
 #include "platform/animation/animator.h"
 #include "platform/graphics/camera.h"
 #include "platform/input/input.h"
+#include "playfield/screen_extent.h"
 #include "playfield/zombie.h"
 #include "services/dont_destroy.h"
 
@@ -22,9 +21,7 @@ bool Zombie::ForwardDirectionOnScreen() {
 }
 
 bool Zombie::OutsideScreen(Vec2 vectorToCheck, bool move) {
-  const auto [left, top, right, bottom] = DontDestroy::Instance->GetScreenExtent(false);
-  const Vec2 inside{std::max(left, std::min(vectorToCheck.x, right)),
-                    std::max(bottom, std::min(vectorToCheck.y, top))};
+  const Vec2 inside = HeldInside(vectorToCheck, DontDestroy::Instance->GetScreenExtent(false));
   if (inside == vectorToCheck) return false;
   if (move) {
     const Vec3 position = Object().Position();

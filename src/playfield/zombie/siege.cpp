@@ -64,13 +64,21 @@ void Zombie::BeginAttack(Property& building) {
   }
 }
 
+Ref<Property> Zombie::TouchedBuilding() const {
+  constexpr Vec2 kLeeway{0.1f, 0.1f};
+  const Rect figure = bc2d->Bounds();
+  for (const auto& each :
+       platform::OverlapRect(Rect::Around(figure.Centre(), figure.Size() + kLeeway))) {
+    if (const auto building = each->Object().Get<Property>()) return building;
+  }
+  return nullptr;
+}
+
 // A zombie that left off its attack without leaving the wall gets no new contact. If its way then
 // leads through the building, it would push against it for ever.
 bool Zombie::ResumeAttackWhenBlocked() {
   constexpr float kPatience = 1;
   constexpr float kHeadway = 0.25f;
-  const Ref<Property> building = siege.touchedBuilding;
-  if (!building || building->GetHealth() < 1) return false;
   const Vec2 here = Object().Position().Xy();
   if (platform::Distance(here, siege.blockedAt) > kHeadway) {
     siege.blockedAt = here;
@@ -79,8 +87,9 @@ bool Zombie::ResumeAttackWhenBlocked() {
   siege.blockedFor += platform::FrameTime();
   if (siege.blockedFor < kPatience) return false;
   siege.blockedFor = 0;
-  BeginAttack(*building);
-  return true;
+  const Ref<Property> building = TouchedBuilding();
+  if (building) BeginAttack(*building);
+  return static_cast<bool>(building);
 }
 
 bool Zombie::AttackingProperty() {
@@ -102,6 +111,7 @@ bool Zombie::AttackingProperty() {
   }
 
   PlayAttackSound();
+  SetZombieAnimation(CalculateDirection(targetLocation));
   IsZombieKilling(true);
   StrikeBuilding(*building);
   // The fall of the last building ends the game, which takes every zombie off the map.

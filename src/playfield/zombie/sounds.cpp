@@ -3,26 +3,6 @@
 
 namespace wex {
 
-Ref<platform::AudioSource> Zombie::HeldSound::Own() const {
-  return source && source->clip == clip ? source : nullptr;
-}
-
-void Zombie::HeldSound::Start(const AudioClipPtr& sound, int mostAlike) {
-  const Ref<SoundManager> manager = SoundManager::Instance;
-  if (!manager || manager->CheckHowManySimilarClipsAreAlreadyPlaying(sound) >= mostAlike) return;
-  source = manager->PlaySingleInPool(sound, false);
-  clip = sound;
-}
-
-void Zombie::HeldSound::Stop() const {
-  if (const auto own = Own()) own->Stop();
-}
-
-void Zombie::HeldSound::Release() {
-  Stop();
-  source = nullptr;
-}
-
 std::array<Ref<platform::AudioSource>, 3> Zombie::OwnSources() const {
   return {propertyAttackAudioSource.Own(), zombieWalkingAudioSource.Own(),
           sounds.zombieDeathAudioSource};
@@ -41,13 +21,13 @@ void Zombie::PlayZombieHit(bool play) {
 void Zombie::PlayZombieWalking(bool play) {
   if (!play) {
     zombieWalkingAudioSource.Release();
-  } else if (!zombieWalkingAudioSource.source) {
+  } else if (!zombieWalkingAudioSource.Held()) {
     zombieWalkingAudioSource.Start(sounds.zombieWalkingAudio, sounds.maximumSoundOfWalkingZombies);
   }
 }
 
 void Zombie::PlayAttackSound() {
-  if (const auto own = propertyAttackAudioSource.Own(); own && own->IsPlaying()) return;
+  if (propertyAttackAudioSource.IsPlaying()) return;
   propertyAttackAudioSource.Start(sounds.propertyAttackAudio,
                                   sounds.maximumSoundOfAttackingZombies);
 }

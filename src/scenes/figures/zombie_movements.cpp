@@ -4,6 +4,7 @@
 #include "platform/animation/controller.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/sprite.h"
+#include "playfield/zombie.h"
 #include "scenes/figures/movements.h"
 
 namespace wex::figures {
@@ -173,11 +174,6 @@ AnimationController ZombieController(int hue) {
       .AddTransition("Attack", "Walk", {IsFalse("IsKilling")});
 }
 
-std::string ControllerPath(int hue) {
-  const std::string number = std::to_string(hue);
-  return "Animations/Zombie/Zombie/Hue" + number + "/ZombieBlendtreeHue" + number;
-}
-
 void AddFallEffect(SceneObject& shadow, const char* name, Vec2 position, int sortingOrder) {
   SceneObject& effect = shadow.AddChild(name, position).SetActive(false);
   effect.Add<SpriteRenderer>(LoadSprite(std::string("Sprites/Figures/Effects/") + name))
@@ -206,17 +202,17 @@ Clip ZombiePose(const Cutouts& cutouts, Pose pose) {
 
 void RegisterZombieControllers() {
   for (int hue = 0; hue < kZombieHues; ++hue) {
-    RegisterController(ControllerPath(hue), [hue] { return ZombieController(hue); });
+    RegisterController(Zombie::ControllerPathOf(hue), [hue] { return ZombieController(hue); });
   }
 }
 
 Rig AddZombieRig(SceneObject& zombie) {
   // All hues now, so that none is first made in mid-round.
-  for (int hue = 1; hue < kZombieHues; ++hue) LoadController(ControllerPath(hue));
+  for (int hue = 1; hue < kZombieHues; ++hue) LoadController(Zombie::ControllerPathOf(hue));
   const Rig rig = Assemble(zombie);
   AddFallEffect(*rig.shadow, "Burst", {0, 1.2f}, 1);
   AddFallEffect(*rig.shadow, "Daisy", {}, 6);
-  Animate(zombie, LoadController(ControllerPath(0)));
+  Animate(zombie, LoadController(Zombie::ControllerPathOf(0)));
   return rig;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite.h"
 #include "platform/scene/scene.h"
+#include "playfield/path_manager.h"
 #include "scenes/figures/figures.h"
 #include "scenes/kit/kit.h"
 #include "scenes/world/effects.h"
@@ -42,8 +43,9 @@ GameLogic& CreateSession(HUD& hud) {
 }  // namespace
 
 void BuildGameScene() {
-  // First, because the builder on the camera wakes the session, which needs it.
+  // First, because the builder on the camera, and the session that it wakes, need them.
   CreateObject("BonusCreator").Add<BonusCreator>();
+  CreateObject("PathManager").Add<PathManager>();
 
   SceneObject& camera = CreateObject("Main Camera", {0, 0, -10}).SetTag("MainCamera");
   camera.Add<platform::Camera>(kHalfViewHeight);

@@ -8,6 +8,7 @@
 #include "scenes/world/particles.h"
 #include "scenes/world/village.h"
 #include "session/flickering_light.h"
+#include "session/touched.h"
 #include "session/trees.h"
 
 namespace wex {
@@ -45,13 +46,20 @@ platform::ControllerPtr TreeController() {
                     .Rotation("Crown", {{0, 1.5f}, {2.15f, -2}, {4.3f, 1.5f}})
                     .Switch("Shaken", {{0, false}}))
       .AddState(Clip("Gust", kGustLength)
-                    .Rotation("Crown", {{0, 0}, {0.5f, -11}, {0.9f, -6}, {1.3f, -13}, {1.7f, -7},
-                                        {2.1f, -10}, {2.6f, 4}, {kGustLength, 1.5f}})
+                    .Rotation("Crown", {{0, 0},
+                                        {0.5f, -11},
+                                        {0.9f, -6},
+                                        {1.3f, -13},
+                                        {1.7f, -7},
+                                        {2.1f, -10},
+                                        {2.6f, 4},
+                                        {kGustLength, 1.5f}})
                     .Event(0, "GustAnimiation"))
-      .AddState(Clip("Touched", 1.2f)
-                    .Rotation("Crown", {{0, 0}, {0.08f, 8}, {0.22f, -7}, {0.38f, 5}, {0.56f, -3},
-                                        {0.8f, 1.5f}})
-                    .Switch("Shaken", {{0, true}}))
+      .AddState(
+          Clip("Touched", 1.2f)
+              .Rotation("Crown",
+                        {{0, 0}, {0.08f, 8}, {0.22f, -7}, {0.38f, 5}, {0.56f, -3}, {0.8f, 1.5f}})
+              .Switch("Shaken", {{0, true}}))
       .AddTransition(AnimationController::kAnyState, "Gust", {Triggered("Gust")})
       .AddTransition("Tree", "Touched", {Triggered("Touched")})
       .AddTransitionAtEnd("Gust", "Tree")
@@ -67,6 +75,7 @@ void BuildTree(SceneObject& tree, const std::string& trunk, const std::string& c
   tree.Add<platform::SpriteRenderer>(platform::LoadSprite("Sprites/Trees/" + trunk));
   tree.Add<platform::CircleCollider>(0.35f, Vec2{0, 0.35f});
   tree.Add<Veg>();
+  tree.Add<touched>();
   tree.AddChild("Crown", kCrownPivot)
       .Add<platform::SpriteRenderer>(platform::LoadSprite("Sprites/Trees/" + crown))
       .sortingOrder = 1;

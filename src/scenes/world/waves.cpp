@@ -18,7 +18,7 @@ constexpr float kRippleTime = 3.2f;
 /// With water on every side that is on the map, so that a ripple never drifts on to the bank.
 bool IsOpenWater(const Level& level, int column, int row) {
   const auto wet = [&](int x, int y) {
-    return x < 0 || x >= Level::kColumns || y < 0 || y >= Level::kRows || level.Map[y][x] == 'W';
+    return !IsOnGrid(x, y) || CellAt(level.Map, x, y) == kWaterCell;
   };
   return wet(column, row) && wet(column - 1, row) && wet(column + 1, row) && wet(column, row - 1) &&
          wet(column, row + 1);
@@ -31,12 +31,14 @@ void Waves::FrameStep() {
   if (shownLevel == store.CurrentGameLevel) return;
   shownLevel = store.CurrentGameLevel;
   for (SceneObject* ripple : Object().Children()) platform::Destroy(ripple);
-  if (shownLevel >= std::ssize(store.GameLevels)) return;
+  const Level* level = store.CurrentLevel();
+  if (!level) return;
 
-  for (int row = 0; row < Level::kRows; ++row) {
-    for (int column = row % 2; column < Level::kColumns; column += 2) {
-      if (!IsOpenWater(store.GameLevels[shownLevel], column, row)) continue;
-      AddRipple(store.GetLocationPoint(column, row) + Vec2{0, platform::CosmeticRandom(-0.6f, 0.6f)});
+  for (int row = 0; row < kGridRows; ++row) {
+    for (int column = row % 2; column < kGridColumns; column += 2) {
+      if (!IsOpenWater(*level, column, row)) continue;
+      AddRipple(store.GetLocationPoint(column, row) +
+                Vec2{0, platform::CosmeticRandom(-0.6f, 0.6f)});
     }
   }
 }

@@ -52,6 +52,11 @@ void DontDestroy::OnCreated() {
   GetLanguageStrings(UserSettings::gamerChosenLanguage);
 }
 
+const Level* DontDestroy::CurrentLevel() const {
+  const bool known = CurrentGameLevel >= 0 && CurrentGameLevel < std::ssize(GameLevels);
+  return known ? &GameLevels[CurrentGameLevel] : nullptr;
+}
+
 void DontDestroy::StartSinglePlayerGame() {
   StartGameAs(CharacterchoiceArrows::CHARACTER_CHOICE::TOBIN);
 }
