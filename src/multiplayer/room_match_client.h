@@ -1,25 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
-#include "platform/net/table.h"
+#include "multiplayer/pacing_gate.h"
+#include "platform/net/client/room_client.h"
 #include "session/game_logic.h"
 
 namespace wex {
-
-struct RoomMember {
-  std::string nickname;
-  int actorNumber = 0;
-};
-
-enum class RoomClientState {
-  DISCONNECTED,
-  CONNECTED_TO_NAME_SERVER,
-  CONNECTING_TO_MASTER,
-  CONNECTED_TO_MASTER,
-  JOINED,
-};
 
 enum class RoomEventCode {
   HELLO = 1,
@@ -38,7 +27,7 @@ using EventPlayerGameInfoChangedDelegate = std::function<void(GameInfoPtr)>;
 using EventPlayerNewZombiesChangedDelegate = std::function<void(bool super)>;
 
 /// Links a two-player game to the other device through the room service.
-class RoomMatchClient {
+class RoomMatchClient : public platform::RoomClient, public platform::Tracked {
  public:
   // The keys of the events' tables.
   static constexpr const char* GAME_INFO = "GAME_INFO";
@@ -46,8 +35,9 @@ class RoomMatchClient {
   static constexpr const char* ADD_ZOMBIE = "ADD_ZOMBIE";
   static constexpr const char* UPDATE = "Update";
 
+  static constexpr int kPlayers = 2;
+
   RoomMatchClient(std::string appId, std::string gameVersion);
-  ~RoomMatchClient();
 
   Ref<GameLogic> GameLogicScript;
   ConnectedChangeDeletegate OnConnected;
@@ -58,23 +48,45 @@ class RoomMatchClient {
   EventPlayerGameInfoChangedDelegate OnEventGameInfo;
   EventPlayerNewZombiesChangedDelegate OnEventNewZombies;
 
-  RoomClientState State() const;
-  bool IsConnectedAndReady() const;
-  int RoomCount() const;
-  const RoomMember* LocalPlayer() const;
+  PacingGate DispatchInterval{10};
+  PacingGate SendInterval{100};
+  std::optional<PacingGate> UpdateOthersInterval;
 
+  const RoomMember* LocalPlayer() const { return &localMember; }
+  static std::int64_t Timestamp() { return PacingGate::Milliseconds(); }
+
+  /// Refused for an empty address, and while connected.
+  bool SetMasterAddress(const std::string& address);
   void CallConnect();
   platform::Routine ConnectAgain(float wait);
-  bool HostARoom();
-  bool JoinARandomRoom();
-  void CloseRoom();
-  void Leave(bool sendMessage);
-  void SendMessage(RoomEventCode code, const std::string& key, platform::Value value);
 
-  /// Takes in and sends out all that is waiting.
-  void Service();
-  /// The same, each at its own pace.
+  /// When it is not ready, it connects instead and gives false.
+  bool HostARoom();
+  bool CreateARoom(const std::string& roomName, platform::RoomOptions options);
+  bool JoinARandomRoom();
+  void Leave(bool sendMessage);
+  void CloseRoom();
+
+  void SendMessage(RoomEventCode code, const std::string& text);
+  void SendMessage(RoomEventCode code, const std::string& key, platform::Value value);
+  void SendPositionUpdate() {}
+
+  /// Like `Service`, but taking in and sending out each keep their own pace.
   void Update();
+
+  void OnRoomEvent(const platform::RoomEvent& event) override;
+  void OnRequestAnswered(const platform::RoomResponse& response) override;
+  void OnLinkStatusChanged(platform::LinkStatus status) override;
+  void OnStateChanged(RoomClientState newState);
+  RoomMember CreatePlayer(const std::string& nickname, int actorNumber, bool isLocal) override;
+  platform::Room CreateRoom(const std::string& name, const platform::RoomOptions& options) override;
+
+ private:
+  std::optional<RoomMember> MemberNumbered(int actorNumber) const;
+  void TakeGameEvent(const platform::RoomEvent& event, const RoomMember* sender);
+  void TakeQuit(const platform::Table& content);
+  void TakeJoin(const RoomMember* member);
+  void GreetHost();
 };
 
 }  // namespace wex

@@ -55,6 +55,8 @@ class GlobalFlock : public platform::Component {
   void SetGameLogic(Ref<GameLogic> session) { gameLogic = session; }
   void SetNumberOfZombies(int normal, int super);
   void AddANumberOfZombies(int count, bool super);
+  /// What the other player sends over: two more to be released, or one super zombie at once.
+  void TakeFromOpponent(bool super);
   /// Takes all that is in play off the map. The pending counts stay.
   void Reset(bool recreateTimer);
   void GameOver();

@@ -18,7 +18,9 @@ namespace platform {
 class Animator;
 class Camera;
 class Text;
+struct RoomMember;
 struct SceneLoad;
+enum class RoomClientState;
 namespace gui {
 struct Style;
 }
@@ -33,8 +35,8 @@ class Player;
 class Property;
 class RoomMatchClient;
 class Veg;
-struct RoomMember;
-enum class RoomClientState;
+using platform::RoomClientState;
+using platform::RoomMember;
 
 /// Runs one game: its states and rounds, the score, the bonuses in play, pausing and the end. Each
 /// section below has its bodies in the file of game_logic/ that it names.
@@ -212,9 +214,8 @@ class GameLogic : public platform::Component {
   platform::Routine TakeScreenshot();
   platform::Routine captureScreenshot();
   /// Gives the new picture's address. Throws when the gallery refuses it.
-  static std::string SaveImageToGallery(const platform::Texture& picture,
-                                                       const std::string& title,
-                                                       const std::string& description);
+  static std::string SaveImageToGallery(const platform::Texture& picture, const std::string& title,
+                                        const std::string& description);
 
   // status.cpp
 
@@ -286,7 +287,7 @@ class GameLogic : public platform::Component {
   int OpponentZombiesLeft = 0;
   bool showQuickMatch = true;
 
-  /// Null in a single-player game.
+  /// Null in a single-player game, and once the lobby has been chosen.
   RoomMatchClient* LocalMPPlayer() const { return localMPPlayer.get(); }
   RoomClientState GetMPStatus() const;
   platform::Routine SetQuickMatch(float wait);
@@ -295,6 +296,8 @@ class GameLogic : public platform::Component {
   void SendStatusChangedMessage();
   void AddZombie(bool super);
   void EndNetworking();
+  /// Gives up the room service, for a game that is to be found through the lobby.
+  void DropRoomClient();
 
   // exchange.cpp: what the other device says
 
@@ -306,6 +309,8 @@ class GameLogic : public platform::Component {
   void OnAddNewZombies(bool super);
   void OnServerConnected(bool connected);
   void SetOppositionDetails(GameInfoPtr record) { oppositionGameInfo = std::move(record); }
+  /// Keeps the record, and ends this game when it says that the other has ended.
+  void TakeOpponentsStatus(const GameInfoPtr& record);
   void SetGameLevel(int level);
   int GetGameLevel() const;
   void PlayerQuits();
@@ -349,7 +354,7 @@ class GameLogic : public platform::Component {
   void PumpRoomClient();
   /// Tells the other device, by whichever road there is.
   void SendStatusAs(GameState state);
-  /// Says goodbye, when there is a room client.
+  /// Says goodbye, on whichever road there is.
   void LeaveRoom();
 
   bool singlePlayerGame = true;
@@ -384,6 +389,13 @@ class GameLogic : public platform::Component {
     /// A kill emptied the map while the game was paused.
     bool clearedDuringPause = false;
   } tally;
+
+  struct Link {
+    /// The game began in a room, and so ends with it.
+    bool metInRoom = false;
+    /// When the room client last had a server, or was looking for one.
+    platform::Ticks lastBusy = 0;
+  } link;
 
   struct Relocation {
     Ref<SceneObject> orangeSmokeSceneObject;

@@ -64,8 +64,11 @@ class HUD : public platform::Component {
   /// The grey buttons stand in for the two that cannot be pressed just now.
   struct StartDialog {
     Ref<SceneObject> mpTitlePlayerText, mpWaitingForPlayerText, mpTestingTimesDialogText;
+    /// Says what the buttons are for, or that a server is being looked for.
+    Ref<SceneObject> mpHintText;
     Ref<SceneObject> mpHostButton, mpHostGreyButton, mpQuickMatchButton, mpQuickMatchGreyButton;
-    Ref<SceneObject> mpCancelButton, mpGoBackButton;
+    Ref<SceneObject> mpCancelButton, mpGoBackButton, mpLanButton;
+    Template lobby;
     Ref<SceneObject> mpStartDialogCanvas, mpHowToPlayText, mpHowToPlayOkButton;
   } start;
 
@@ -136,6 +139,8 @@ class HUD : public platform::Component {
   /// Hosts a room, or with false closes it again.
   void HostMultiplayerGame(bool create);
   void QuickMatchMultiplayerGame();
+  /// Swaps the start dialog for the lobby.
+  void LanMultiplayerGame();
   void HowToPlayMPOk();
   void EnableDisableHostButtons(bool enable);
   void EnableDisableOnlyHostButtons(bool enable);

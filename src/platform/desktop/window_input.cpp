@@ -24,6 +24,9 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_DOWN, Key::Down},
     {SDLK_s, Key::S},
     {SDLK_m, Key::M},
+    {SDLK_h, Key::H},
+    {SDLK_c, Key::C},
+    {SDLK_x, Key::X},
 };
 
 void HandleKey(const SDL_KeyboardEvent& event) {

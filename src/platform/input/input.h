@@ -17,7 +17,23 @@ struct Touch {
 };
 
 /// `Escape` is also the device's back key.
-enum class Key { Escape, Enter, Backspace, Delete, Home, End, Left, Right, Up, Down, S, M };
+enum class Key {
+  Escape,
+  Enter,
+  Backspace,
+  Delete,
+  Home,
+  End,
+  Left,
+  Right,
+  Up,
+  Down,
+  S,
+  M,
+  H,
+  C,
+  X
+};
 
 enum class Orientation { LandscapeLeft, LandscapeRight, Portrait };
 

@@ -88,6 +88,15 @@ void GlobalFlock::AddANumberOfZombies(int count, bool super) {
   (super ? numberOfSuperZombies : numberOfZombies) += count;
 }
 
+void GlobalFlock::TakeFromOpponent(bool super) {
+  constexpr int kZombiesForAKill = 2;
+  if (super) {
+    CreateNormalZombies(1, true);
+  } else {
+    AddANumberOfZombies(kZombiesForAKill, false);
+  }
+}
+
 platform::Routine GlobalFlock::CreateTimedZombies(float wait) {
   constexpr float kLaterWait = 1.5f;
   for (; numberOfZombies > 0; wait = kLaterWait) {

@@ -2,6 +2,7 @@
 #include "scenes/figures/figures.h"
 #include "scenes/game_scene/game_scene.h"
 #include "scenes/kit/kit.h"
+#include "scenes/lobby/lobby.h"
 #include "services/user_settings.h"
 #include "services/wex_helper.h"
 #include "session/game_logic.h"
@@ -145,6 +146,10 @@ void AddRoomButtons(SceneObject& panel, HUD& hud) {
   start.mpQuickMatchButton =
       kit::AddButton(panel, "QuickMatchButton", "", kQuickMatch, kButtonSize, Paint::Orange,
                      WithClick([&hud] { hud.QuickMatchMultiplayerGame(); }));
+  start.mpLanButton =
+      kit::AddButton(panel, "LanButton", "LAN", {360, -160}, kButtonSize, Paint::Orange,
+                     WithClick([&hud] { hud.LanMultiplayerGame(); }));
+  start.lobby = LobbyTemplate();
   start.mpGoBackButton = kit::AddButton(panel, "GoBackButton", "", {-360, -288}, kButtonSize,
                                         Paint::Wood, [&hud] { hud.AreYouSureQuitClicked(); });
   start.mpCancelButton =
@@ -184,8 +189,8 @@ void BuildStartDialog(HUD& hud, GameLogic& session) {
   SceneObject& panel = kit::AddPanel(*session.mpDialog, "MPPanel", kAt, kSize, "");
   start.mpTitlePlayerText = panel.Child(0).Child(0);
   AddTwoVillages(panel, {0, 180});
-  start.mpTestingTimesDialogText =
-      kit::AddLabel(panel, "HostOrJoinText", "HostOrJoin", {0, -35}, {1040, 110});
+  start.mpHintText =
+      kit::AddLabel(panel, "HostOrJoinText", "LookingForServer", {0, -35}, {1040, 110});
   start.mpWaitingForPlayerText =
       kit::AddLabel(panel, "WaitingForPlayerText", "", {0, -35}, {1040, 110}, kit::Heading(46))
           .SetActive(false);

@@ -1,6 +1,7 @@
 #include "scenes/game_scene/game_scene.h"
 
 #include "bonuses/bonus_creator.h"
+#include "multiplayer/network_handler.h"
 #include "platform/audio/audio.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite.h"
@@ -24,6 +25,7 @@ constexpr float kHalfViewHeight = 15;
 
 GameLogic& CreateSession(HUD& hud) {
   auto& session = CreateObject("GameEngine").SetTag("GameEngine").SetActive(false).Add<GameLogic>();
+  session.Object().Add<NetworkHandler>();
   session.hudScript = hud;
   session.amountOfBonuses = 3;
   session.howLongToBonus = 0;

@@ -23,7 +23,8 @@ Rect WholeOf(const platform::Texture& texture) {
   return {0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
 }
 
-void AddPlayTime(int seconds, int& total, const char* totalKey, int& longest, const char* longestKey) {
+void AddPlayTime(int seconds, int& total, const char* totalKey, int& longest,
+                 const char* longestKey) {
   total = SaturatingAdd(total, seconds);
   UserSettings::SaveGamerIntValue(total, totalKey);
   if (seconds <= longest) return;
@@ -78,11 +79,15 @@ void GameLogic::GameOver(Ref<SceneObject> endedBy, GameState newGameState) {
 void GameLogic::RecordPlayTime() const {
   const int seconds = Saturate((platform::Now() - gameStarted) / platform::kTicksPerSecond);
   if (singlePlayerGame) {
-    AddPlayTime(seconds, UserSettings::gamerSinglePlayerTotalTimePlayed, UserSettings::gamerSinglePlayerTotalTimePlayedConst,
-                UserSettings::gamerSinglePlayerLongestGamePlayed, UserSettings::gamerSinglePlayerLongestGamePlayedConst);
+    AddPlayTime(seconds, UserSettings::gamerSinglePlayerTotalTimePlayed,
+                UserSettings::gamerSinglePlayerTotalTimePlayedConst,
+                UserSettings::gamerSinglePlayerLongestGamePlayed,
+                UserSettings::gamerSinglePlayerLongestGamePlayedConst);
   } else {
-    AddPlayTime(seconds, UserSettings::gamerMultiPlayerTotalTimePlayed, UserSettings::gamerMultiPlayerTotalTimePlayedConst,
-                UserSettings::gamerMultiPlayerLongestGamePlayed, UserSettings::gamerMultiPlayerLongestGamePlayedConst);
+    AddPlayTime(seconds, UserSettings::gamerMultiPlayerTotalTimePlayed,
+                UserSettings::gamerMultiPlayerTotalTimePlayedConst,
+                UserSettings::gamerMultiPlayerLongestGamePlayed,
+                UserSettings::gamerMultiPlayerLongestGamePlayedConst);
   }
 }
 
@@ -169,7 +174,7 @@ void GameLogic::OfferMainMenu() {
 
 platform::Routine GameLogic::ClearNetworking(float delay, std::string level) {
   co_await platform::Seconds{delay};
-  if (localMPPlayer) {
+  if (!singlePlayerGame) {
     StoreRecords();
     DontDestroy::Instance->OppositionPlayersInfo = oppositionGameInfo;
     LeaveRoom();

@@ -23,12 +23,22 @@ void GameLogic::PumpRoomClient() {
   if (!localMPPlayer) return;
   localMPPlayer->Service();
   localMPPlayer->Update();
-  const bool waiting =
-      currentGameState == GameState::WAITING_FOR_OTHER_PLAYER || !localMPPlayer->LocalPlayer();
-  if (waiting && mpDialog && mpDialog->Active() && localMPPlayer->IsConnectedAndReady()) {
-    hudScript->EnableDisableQuickMatchButtons(showQuickMatch && localMPPlayer->RoomCount() > 0);
+  if (currentGameState != GameState::WAITING_FOR_OTHER_PLAYER || ending.leaving) return;
+
+  constexpr platform::Ticks kRest = platform::kTicksPerSecond;
+  const RoomClientState state = localMPPlayer->State();
+  if (state != RoomClientState::DISCONNECTED) {
+    link.lastBusy = platform::Now();
+  } else if (platform::Now() - link.lastBusy > kRest) {
+    localMPPlayer->CallConnect();
+  }
+  if (mpDialog && mpDialog->Active()) {
+    hudScript->EnableDisableQuickMatchButtons(state == RoomClientState::CONNECTED_TO_MASTER &&
+                                              showQuickMatch && localMPPlayer->RoomCount() > 0);
   }
 }
+
+void GameLogic::DropRoomClient() { localMPPlayer.reset(); }
 
 RoomClientState GameLogic::GetMPStatus() const {
   return localMPPlayer ? localMPPlayer->State() : RoomClientState::DISCONNECTED;
@@ -67,6 +77,7 @@ void GameLogic::SendStatusAs(GameState state) {
 }
 
 void GameLogic::AddZombie(bool super) {
+  if (singlePlayerGame) return;
   if (const auto lobby = Object().Get<NetworkHandler>()) lobby->AddZombie(super);
   if (localMPPlayer) {
     localMPPlayer->SendMessage(RoomEventCode::ADD_ZOMBIE, RoomMatchClient::ADD_ZOMBIE, super);
@@ -75,6 +86,7 @@ void GameLogic::AddZombie(bool super) {
 
 void GameLogic::LeaveRoom() {
   if (localMPPlayer) localMPPlayer->Leave(true);
+  if (!singlePlayerGame) NetworkHandler::EndLink();
 }
 
 void GameLogic::EndNetworking() {

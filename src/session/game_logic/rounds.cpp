@@ -151,6 +151,8 @@ void GameLogic::SetGameState(GameState newGameState, GameInfoPtr oppositionInfo)
 void GameLogic::StartMatch(GameInfoPtr oppositionInfo) {
   // Both devices greet each other more than once.
   if (currentGameState != WAITING_FOR_OTHER_PLAYER || ending.leaving) return;
+  ShowProperty(true);
+  StartMPGame();
   ShowOrHideHUD(true);
   ShowOrHideJoystick(true);  // the player started while it was hidden
   if (gameStarted == 0) gameStarted = platform::Now();

@@ -65,7 +65,7 @@ void HUD::OnStarted() {
 
 void HUD::FrameStep() {
   MoveGauge();
-  if (gameLogic && !DontDestroy::Instance->IsSinglePlayerGame()) ShowRoomState();
+  if (gameLogic && gameLogic->LocalMPPlayer()) ShowRoomState();
 }
 
 void HUD::Initialise() {
@@ -103,7 +103,8 @@ void HUD::MoveGauge() {
   if (gauge.playersHealth == gauge.currentHudHealth && gauge.scoreTParam == 0) return;
   const float hurry = gauge.playersHealth <= kLowHealth ? 3 : 1;
   gauge.scoreTParam += platform::FrameTime() * kScoreSpeed * hurry;
-  const float shown = platform::Lerp(gauge.currentHudHealth, gauge.playersHealth, gauge.scoreTParam);
+  const float shown =
+      platform::Lerp(gauge.currentHudHealth, gauge.playersHealth, gauge.scoreTParam);
   AdjustHealth(1 - shown / gauge.maxHudHealth, true);
   if (shown != gauge.playersHealth) return;
   gauge.currentHudHealth = gauge.playersHealth;

@@ -1,4 +1,5 @@
 #include "multiplayer/room_match_client.h"
+#include "platform/scene/scene.h"
 #include "services/user_settings.h"
 #include "services/wex_helper.h"
 #include "session/game_logic.h"
@@ -15,12 +16,23 @@ void Switch(Ref<SceneObject> object, bool on) {
 
 void HUD::ShowRoomState() {
   const RoomClientState state = gameLogic->GetMPStatus();
+  const bool inRoom = state == RoomClientState::JOINED || state == RoomClientState::JOINING;
+  // Also when the room was not given up but lost, or a join was refused.
+  Switch(start.mpCancelButton, inRoom);
+  Switch(start.mpWaitingForPlayerText, inRoom);
+  Switch(start.mpHintText, !inRoom);
+  Switch(start.mpLanButton, !inRoom);
   if (state == RoomClientState::JOINED) {
     EnableDisableHostButtons(false);
     Switch(start.mpHostGreyButton, false);
   } else {
     EnableDisableOnlyHostButtons(state == RoomClientState::CONNECTED_TO_MASTER);
   }
+  if (inRoom) return;
+  WexHelper::SetCustomText(start.mpWaitingForPlayerText, "WaitingForPlayer");
+  WexHelper::SetCustomText(start.mpHintText, state == RoomClientState::CONNECTED_TO_MASTER
+                                                 ? "HostOrJoin"
+                                                 : "LookingForServer");
 }
 
 void HUD::EnableDisableOnlyHostButtons(bool enable) {
@@ -63,9 +75,16 @@ void HUD::QuickMatchMultiplayerGame() {
   WexHelper::SetCustomText(start.mpWaitingForPlayerText, "JoiningGame");
 }
 
+void HUD::LanMultiplayerGame() {
+  if (!gameLogic || !start.lobby) return;
+  gameLogic->DropRoomClient();
+  platform::Instantiate(start.lobby);
+}
+
 void HUD::HowToPlayMPOk() {
   if (!UserSettings::gamerHowToPlayMPVisited) {
-    UserSettings::gamerHowToPlayMPVisited = UserSettings::SaveGamerBoolValue(true, UserSettings::gamerHowToPlayMPVisitedConst);
+    UserSettings::gamerHowToPlayMPVisited =
+        UserSettings::SaveGamerBoolValue(true, UserSettings::gamerHowToPlayMPVisitedConst);
   }
   Switch(start.mpStartDialogCanvas, false);
 }

@@ -28,7 +28,9 @@ LinkError ErrorOf(Farewell farewell) {
   }
 }
 
-Table Envelope(short id, const std::string& payload) { return {{"id", int{id}}, {"data", payload}}; }
+Table Envelope(short id, const std::string& payload) {
+  return {{"id", int{id}}, {"data", payload}};
+}
 
 bool Succeeded(const RoomResponse* response) {
   return response && response->result == protocol::Result::Ok;
@@ -183,6 +185,10 @@ void LinkManager::StopMatchMaker() {
   if (matchmaker) std::exchange(matchmaker, nullptr)->Abandon();
 }
 
+bool LinkManager::MatchMakerConnected() const { return matchmaker && matchmaker->IsConnected(); }
+
+bool LinkManager::IsInMatch() const { return matchmaker && matchmaker->CurrentRoom(); }
+
 std::string LinkManager::MatchMakerHost() const {
   return matchmaker ? matchmaker->ServerAddress() : "";
 }
@@ -206,8 +212,11 @@ void LinkManager::ListMatches(int page, int pageSize, const std::string& nameFil
 }
 
 void LinkManager::CreateMatch(const std::string& name, int size, bool advertise) {
-  EnterMatch([=](RoomClient& client) { return client.RequestNewRoom(name, {size, advertise}); },
-             &LinkManager::OnMatchCreated);
+  EnterMatch(
+      [=](RoomClient& client) {
+        return client.RequestNewRoom(name, {size, advertise});
+      },
+      &LinkManager::OnMatchCreated);
 }
 
 void LinkManager::JoinMatch(std::uint64_t networkId) {

@@ -89,6 +89,9 @@ class LinkManager : public Component {
   /// Its requests go unanswered. A match that is running goes on.
   void StopMatchMaker();
   bool HasMatchMaker() const { return matchmaker != nullptr; }
+  bool MatchMakerConnected() const;
+  /// False again when the match has been lost with the server.
+  bool IsInMatch() const;
   std::string MatchMakerHost() const;
   // These need the matchmaker started. Each is answered later, within 4 s when there is no server.
   void ListMatches(int page, int pageSize, const std::string& nameFilter, MatchListCallback done);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "platform/net/client/lan_beacon.h"
+#include "platform/scene/event.h"
+
+namespace wex {
+
+/// Listens for a host on the LAN, or announces this device's address as one.
+class LANDiscovery : public platform::LanBeacon {
+ public:
+  /// Raised with a beacon's payload, and whether this device is broadcasting.
+  using OnBroadcastReceived = platform::Event<const std::string&, bool>;
+
+  OnBroadcastReceived broadcastReceived;
+  /// The sender of the last beacon.
+  std::string FromAddress;
+  /// Its payload, or else this device's own.
+  std::string Data;
+
+  /// It has no screen of its own to put away.
+  void OnCreated() override {}
+  void OnStarted() override;
+
+  bool Server() const { return IsBroadcasting(); }
+  /// Broadcasts, or with false listens.
+  void SetServer(bool server);
+  static bool IsActiveServer() { return false; }
+
+  void OnBeaconHeard(const std::string& fromAddress, const std::string& data) override;
+};
+
+}  // namespace wex

@@ -1,0 +1,146 @@
+#include "multiplayer/lobby_manager.h"
+#include "multiplayer/network_handler.h"
+#include "platform/graphics/camera.h"
+#include "platform/log.h"
+#include "platform/strings.h"
+#include "services/dont_destroy.h"
+#include "services/wex_helper.h"
+#include "session/initialise_game.h"
+
+namespace wex {
+namespace {
+
+using GameState = GameLogic::GameState;
+using platform::BoolText;
+using platform::LinkError;
+
+void ActivateGameEngine() {
+  const auto camera = platform::Camera::Main();
+  if (const auto builder = camera ? camera->Object().Get<InitialiseGame>() : nullptr) {
+    builder->ActivateGameEngine(true);
+  }
+}
+
+void TellSession(GameState state) {
+  if (NetworkHandler::Instance) NetworkHandler::Instance->SetGameState(state);
+}
+
+std::string OwnLevel() {
+  return platform::LinkMessage::Integer(DontDestroy::Instance->CurrentGameLevel);
+}
+
+}  // namespace
+
+void LobbyManager::OnServerLinked(const Connection& connection) {
+  if (IsLocal(connection)) return;
+  // The seat of a guest who has left is not free.
+  if (gameBegun) return Disconnect(connection);
+  ActivateGameEngine();
+  RegisterHandlers();
+  showGUI = false;
+  HidePopupDialog();
+  AwaitReady();
+}
+
+void LobbyManager::OnClientLinked(const Connection& connection) {
+  if (IsLocal(connection)) return;
+  HideMessage();
+  RegisterClientHandler(MsgKicked, std::bind_front(&LobbyManager::KickedMessageHandler, this));
+  if (!IsServer()) {
+    ActivateGameEngine();
+    backDelegate = [this] { StopClientClbk(); };
+    SetServerInfo("Client", networkAddress);
+    RegisterHandlers();
+  }
+  SendReadyToBeginMessage(0);
+  AwaitReady();
+}
+
+/// The lobby is out of sight by now, so a peer that says nothing must not be waited for.
+void LobbyManager::AwaitReady() {
+  constexpr float kPatience = 20;
+  StopTask(readyDeadline);
+  readyDeadline = CallLater(kPatience, [this] { GiveUp("NoAnswer", "MatchGoneAdvice"); });
+}
+
+void LobbyManager::SendReadyToBeginMessage(int /*unused*/) {
+  showGUI = false;
+  HidePopupDialog();
+  SendToServer(IsServer() ? BEGIN_CLIENT_WEX : BEGIN_WEX, OwnLevel());
+}
+
+void LobbyManager::OnServerReadyToBeginMessage(const Message& message) {
+  const auto level = message.ReadInteger();
+  if (!level || gameBegun) return;
+  platform::Log("Received OnServerReadToBeginMessage " + std::to_string(*level));
+  platform::Log("Received OnServerReadToBeginMessage, message.conn: " + message.connection.address);
+  platform::Log("LobbyManager::OnServerReadyToBeginMessage, IsServer: " + BoolText(IsServer()));
+  StopBroadcasting();
+  // Before the start, so that the guest has the level ahead of the first status.
+  if (IsServer()) SendTo(message.connection, BEGIN_CLIENT_WEX, OwnLevel());
+  BeginGame();
+}
+
+void LobbyManager::OnClientReadyToBeginMessage(const Message& message) {
+  const auto level = message.ReadInteger();
+  if (!level || gameBegun) return;
+  ActivateGameEngine();
+  if (*level != DontDestroy::Instance->CurrentGameLevel && NetworkHandler::Instance) {
+    NetworkHandler::Instance->SetGameLevel(*level);
+  }
+  BeginGame();
+}
+
+void LobbyManager::BeginGame() {
+  gameBegun = true;
+  StopTask(readyDeadline);
+  if (!_isMatchmaking) StopMatchMaker();
+  TellSession(GameState::COUNTING);
+}
+
+void LobbyManager::OnStatusUpdate(const Message& message) {
+  const GameInfoPtr record = StatusMessage::Read(message).gameInfo;
+  if (record && Session()) Session()->TakeOpponentsStatus(record);
+}
+
+void LobbyManager::OnServerUnlinked(const Connection& connection) {
+  DropOut("OnServerUnlinked", connection);
+}
+
+void LobbyManager::OnClientUnlinked(const Connection& connection) {
+  DropOut("OnClientUnlinked", connection);
+}
+
+void LobbyManager::OnLobbyClientLeft(const Connection& connection) {
+  DropOut("OnLobbyClientLeft", connection);
+}
+
+void LobbyManager::DropOut(const std::string& operation, const Connection& connection) {
+  constexpr float kBackWait = 5;
+  if (IsLocal(connection)) return;
+  const std::string prefix = "LobbyManager::" + operation + ", conn.";
+  WexHelper::AddDebug(prefix + "address: " + connection.address);
+  WexHelper::AddDebug(prefix + "connectionId: " + std::to_string(connection.connectionId));
+  WexHelper::AddDebug(prefix + "isConnected: " + BoolText(connection.isConnected));
+  WexHelper::AddDebug(prefix + "isReady: " + BoolText(connection.isReady));
+  if (gameBegun) {
+    TellSession(GameState::PLAYER_DROPPED_OUT);
+    StartRoutine(BackDelegateCoroutine(kBackWait));
+  } else if (!IsIdle()) {
+    GiveUp("NoAnswer", "MatchGoneAdvice");
+  }
+}
+
+void LobbyManager::OnClientFailed(const Connection& /*connection*/, int errorCode) {
+  // A game that has begun ends as a drop-out, and its results say so.
+  if (!gameBegun) {
+    const auto error = static_cast<LinkError>(errorCode);
+    ReturnToIdle();
+    Complain(
+        error == LinkError::Refused ? "MatchGone" : "NoAnswer",
+        "Cient error : " + (error == LinkError::Timeout ? "timeout" : std::to_string(errorCode)));
+  }
+  TellSession(GameState::CONNECTION_ERROR);
+}
+
+}  // namespace wex
