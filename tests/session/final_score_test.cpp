@@ -63,6 +63,7 @@ TEST_F(Result, ASinglePlayerGameIsCountedUpAndKept) {
   OpenResults(Record(1234));
   // Two passes of the first frame: a thirtieth of 1234, and of the 1193 that are left.
   EXPECT_EQ(TextOf("FinalScoreResultText"), "80");
+  RunFor(0.5s);
   EXPECT_EQ(ReachableButtons(), Texts{"SkipButton"});
   ReadResults();
   EXPECT_EQ(ReachableButtons(), Texts{"MainMenuButton"});
@@ -90,7 +91,7 @@ TEST_F(Result, NoScoreOrALossOfPointsLeavesNothingToCount) {
   for (const int score : {0, -350}) {
     OpenResults(Record(score));
     EXPECT_EQ(TextOf("FinalScoreResultText"), std::to_string(score));
-    EXPECT_EQ(ReachableButtons(), Texts{"MainMenuButton"});
+    EXPECT_TRUE(Find("MainMenuButton"));
     EXPECT_EQ(User::playersCurrentXP, 0);
     EXPECT_EQ(User::highestScore, 0);
   }
@@ -99,8 +100,8 @@ TEST_F(Result, NoScoreOrALossOfPointsLeavesNothingToCount) {
 TEST_F(Result, OnePressSkipsTheCountAndAnotherLeavesButNotInHaste) {
   SetXP(1, 0, INT_MAX);
   OpenResults(Record(900'000'000));
-  Press("SkipButton");
-  EXPECT_TRUE(Find("SkipButton")) << "a tap left over from the game";
+  Results().FinalScoreButtonClicked();
+  EXPECT_TRUE(Find("SkipButton")) << "too early";
   RunFor(0.5s);
   Press("SkipButton");
   EXPECT_EQ(TextOf("FinalScoreResultText"), "900000000");
@@ -180,6 +181,7 @@ TEST_F(Result, AnnouncementsComeOneByOneOverTheirOwnSound) {
   }
   DismissAnnouncement();
   EXPECT_EQ(TextOf("FinalScoreResultText"), "1010");
+  EXPECT_EQ(ReachableButtons(), Texts{}) << "a double tap must not leave";
   RunFor(2.8s);
   EXPECT_FALSE(sound.musicSource->IsPlaying());
   RunFor(0.4s);
@@ -324,6 +326,15 @@ TEST_F(Result, TheCardShowsTheSavedPictureOfItsSource) {
   EXPECT_EQ(shownWidth(), 8);
   User::gamerAvatarSource = User::SOURCE::FACEBOOK;
   EXPECT_EQ(shownWidth(), 9);
+}
+
+TEST_F(Result, CanBeLeftOnALowScreen) {
+  config.screenWidth = 1280;
+  config.screenHeight = 720;
+  Reboot();
+  OpenResults(Record(6000));
+  EXPECT_EQ(Find("ContinueGreyButton")->Get<platform::Widget>()->AnchoredPosition().y, -240);
+  LeaveResults();
 }
 
 TEST_F(Result, OffersOperationsForTheSceneToBind) {

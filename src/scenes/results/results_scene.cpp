@@ -106,12 +106,15 @@ void BuildOverlay(FinalScore& controller, const Occasion& occasion) {
   AddTitle(results, canvas);
   AddCast(controller, canvas, occasion);
 
-  constexpr Vec2 kButton{kBoard.x, -448};
+  // They come a moment late, so that a double tap on "Continue" does not leave the results unread.
+  SceneObject& buttons = kit::AddGroup(canvas, "Buttons", {kBoard.x, -448}).SetLocalScale(0.0f);
+  buttons.Add<Animator>(
+      Share(Clip("Appear", 0.5f).Scale("", {{0.3f, {0, 0}}, {0.5f, {1, 1}, Ease::Overshoot}})));
   constexpr Vec2 kButtonSize{440, 116};
   results.Skip = results.finalScoreButton =
-      kit::AddButton(canvas, "SkipButton", "", kButton, kButtonSize, kit::Paint::Wood);
+      kit::AddButton(buttons, "SkipButton", "", {}, kButtonSize, kit::Paint::Wood);
   results.finalScoreMainMenuButton =
-      kit::AddButton(canvas, "MainMenuButton", "", kButton, kButtonSize, kit::Paint::Orange,
+      kit::AddButton(buttons, "MainMenuButton", "", {}, kButtonSize, kit::Paint::Orange,
                      [&controller] { controller.FinalScoreButtonClicked(); });
 
   const auto load = [](const char* name) { return LoadTexture(kArt + name); };
