@@ -1,13 +1,48 @@
 #include <map>
 
 #include "bonuses/bonus.h"
+#include "platform/graphics/sprite.h"
 #include "platform/log.h"
 #include "platform/strings.h"
 
 namespace wex {
+namespace {
+
+using enum Bonus::TypeOfBonus;
+
+struct SpriteName {
+  std::string_view text;
+  Bonus::TypeOfBonus kind;
+  bool beginningOnly = false;
+};
+
+constexpr SpriteName kSpriteNames[] = {
+    {"", UNKNOWN},
+    {"DynamiteStick", DYNAMITE_STICK},
+    {"A10", A10},
+    {"SilencedPistol", SILENCED_PISTOL},
+    {"Fire", FIRE},
+    {"SmokeScreen", SMOKE_SCREEN},
+    {"heart", HEALTH},
+    {"Artillery", ARTILLERY},
+    {"Blunderbuss", BLUNDER_BUSS},
+    {"SubmachineGun", SUB_MACHINE_GUN},
+    {"hammer ans screwdriver", PROPERTY_REPAIR},
+    {"seringe", SYRINGE},
+    {"MoneyBag", MONEY_BAG, true},
+    {"nest empty", EAGLE, true},
+    {"MiloBonus", MILO, true},
+};
+
+template <class Enum, std::size_t kCount>
+std::string NameAmong(const char* const (&names)[kCount], Enum value) {
+  const auto index = static_cast<std::size_t>(value);
+  return index < kCount ? names[index] : std::to_string(static_cast<int>(value));
+}
+
+}  // namespace
 
 Bonus::TypeOfBonus Bonus::GetBonusTypeForString(std::string_view word) {
-  using enum TypeOfBonus;
   static const std::map<std::string, TypeOfBonus> kinds = {
       {"health", HEALTH},   {"blunderbuss", BLUNDER_BUSS}, {"propertyrepair", PROPERTY_REPAIR},
       {"syringe", SYRINGE}, {"moneybag", MONEY_BAG},       {"eagle", EAGLE}};
@@ -16,6 +51,26 @@ Bonus::TypeOfBonus Bonus::GetBonusTypeForString(std::string_view word) {
   if (!platform::IsBlank(word))
     platform::Log("Bonus::GetBonusTypeForString, unknown bonus type: " + std::string(word));
   return UNKNOWN;
+}
+
+void Bonus::TakeKindFrom(const SpritePtr& sprite) {
+  const std::string name = sprite ? sprite->Name() : "";
+  const std::string_view trimmed = platform::Trim(name);
+  for (const auto& [text, kind, beginningOnly] : kSpriteNames) {
+    if (beginningOnly ? trimmed.starts_with(text) : trimmed == text) return SetTypeOfBonus(kind);
+  }
+  platform::Log("Unknown sprite name: '" + name + "'");
+}
+
+std::string NameOf(Bonus::TypeOfBonus kind) {
+  return NameAmong({"UNKNOWN", "HEALTH", "BLUNDER_BUSS", "PROPERTY_REPAIR", "EAGLE", "SYRINGE",
+                    "MONEY_BAG", "SUB_MACHINE_GUN", "DYNAMITE_STICK", "A10", "SILENCED_PISTOL",
+                    "FIRE", "SMOKE_SCREEN", "ARTILLERY", "MILO"},
+                   kind);
+}
+
+std::string NameOf(Bonus::TypeOfBonusReaction reaction) {
+  return NameAmong({"UNKNOWN", "INSTANT_ACTION", "PICKUP", "PICKUP_WITH_DELAYED_ACTION"}, reaction);
 }
 
 }  // namespace wex

@@ -73,6 +73,10 @@ class GameLogic : public platform::Component {
   /// Lost, WON or PLAYER_DROPPED_OUT.
   static bool IsOver(GameState state);
 
+  /// The one on the object tagged "GameEngine", and its state: UNKNOWN when there is none.
+  static Ref<GameLogic> InScene();
+  static GameState StateInScene();
+
   // What the scene sets.
 
   int maxZombiesOnScreen = 100;
@@ -350,6 +354,17 @@ class GameLogic : public platform::Component {
   void SwitchJoystick(bool on);
   bool IsOnJoystick(Vec2 screenPoint) const;
 
+  bool IsMiloDue(Bonus::TypeOfBonus drawn) const;
+  bool IsNeedlessHealth(Bonus::TypeOfBonus kind) const;
+  /// These two give none when the level approves no kind that will do.
+  std::optional<Bonus::TypeOfBonus> ChooseBonusType(Bonus::TypeOfBonus wanted);
+  std::optional<Bonus::TypeOfBonus> ChooseBonusTypeForFullBar();
+  /// False when there is no item to be had, or no spot for it.
+  bool DealBonus(Bonus::TypeOfBonus kind, Vec3 spot);
+  Ref<SceneObject> MakeBonusItem(Vec2 position, Bonus::TypeOfBonus kind) const;
+  bool MoveToFreeSpot(SceneObject& item, Vec3 firstChoice) const;
+  void PutBack(Bonus& bonus);
+
   void CreateRoomClient();
   void PumpRoomClient();
   /// Tells the other device, by whichever road there is.
@@ -434,8 +449,8 @@ class GameLogic : public platform::Component {
   } layout;
 
   struct Bonuses {
-    /// The level's own list of approved kinds, not a copy.
-    std::vector<Bonus::TypeOfBonus>* tobList = nullptr;
+    /// The kinds that the level approves, less those that this game has withdrawn.
+    std::vector<Bonus::TypeOfBonus> tobList;
     std::vector<Bonus::TypeOfBonus> bonusesQueue;
     int bonusesCollectedThisRound = 0;
     AudioClipPtr bonusJingle;

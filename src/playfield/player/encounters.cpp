@@ -31,9 +31,7 @@ void Player::OnContactBegin(const Contact& contact) {
   if (contact.other->Tag() == "Enemy" && r2d) r2d->SetVelocity({});
   if (contact.other->Tag() != "Bonus") return;
   Bonus& bonus = *contact.other->Get<Bonus>();
-  const bool inUse =
-      WexHelper::GamesLogic->BonusAvailable(bonus.GetTypeOfBonus()) && bonus.GetPlaced();
-  if (!inUse) PickUp(bonus);
+  if (!bonus.GetPlaced()) PickUp(bonus);
 }
 
 void Player::PickUp(Bonus& bonus) {

@@ -27,11 +27,6 @@ constexpr float kSlowestLimp = 0.33f;
 /// A step shorter than this is none.
 constexpr float kStandstill = 1e-5f;
 
-Ref<GameLogic> Session() {
-  const Ref<SceneObject> engine = FindWithTag("GameEngine");
-  return engine ? engine->Get<GameLogic>() : nullptr;
-}
-
 Ref<VirtualJoystick> FindJoystick() {
   const Ref<SceneObject> container = Find("VirtualJoystickContainer");
   return container ? container->Get<VirtualJoystick>() : nullptr;
@@ -43,7 +38,7 @@ void Player::OnStarted() {
   ShowWave(false);
   animator = Object().Get<Animator>();
   r2d = Object().Get<Body>();
-  if (!WexHelper::GamesLogic) WexHelper::GamesLogic = Session();
+  if (!WexHelper::GamesLogic) WexHelper::GamesLogic = GameLogic::InScene();
   DisableTobinSceneObjects();
   figuresToUse = Played().figures;
   ShowFigure(Direction::UNKNOWN);
@@ -94,7 +89,7 @@ void Player::Move() {
   if (const Vec2 held = HeldInside(position.Xy(), screenExtent); held != position.Xy()) {
     position = held;
   }
-  const Ref<GameLogic> session = Session();
+  const Ref<GameLogic> session = GameLogic::InScene();
   if (session && session->UnderGUI(Camera::Main()->WorldToScreen(position.Xy()))) position -= move;
   Object().SetPosition(position);
 }

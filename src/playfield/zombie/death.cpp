@@ -100,7 +100,9 @@ void Zombie::Inject(Vec2 hitPosition) {
   const Ref<Bonus> syringe = gameLogic->CurrentlySelectedBonus()->Get<Bonus>();
   health += syringe->effectOnEnemiesHealth;
   gameLogic->UseBonusItem(platform::Camera::Main()->ScreenToWorld(hitPosition), true);
-  if (CheckBonusEffectOnZombie()) gameLogic->UseUpCurrentBonus(syringe);
+  if (!CheckBonusEffectOnZombie()) return;
+  gameLogic->UseUpCurrentBonus(syringe);
+  syringe->SpendAt(Object().Position().Xy());
 }
 
 }  // namespace wex

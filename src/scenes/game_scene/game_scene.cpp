@@ -7,6 +7,7 @@
 #include "platform/graphics/sprite.h"
 #include "platform/scene/scene.h"
 #include "playfield/path_manager.h"
+#include "scenes/bonuses/items.h"
 #include "scenes/figures/figures.h"
 #include "scenes/kit/kit.h"
 #include "scenes/world/effects.h"
@@ -28,7 +29,8 @@ GameLogic& CreateSession(HUD& hud) {
   session.Object().Add<NetworkHandler>();
   session.hudScript = hud;
   session.amountOfBonuses = 3;
-  session.howLongToBonus = 0;
+  session.howLongToBonus = 8;
+  SupplyBonuses(session);
   // A spree's text starts at four times this size, and must not hide the next zombie.
   session.templates.rst = RisingTextTemplate(0.65f);
   session.templates.orangeSmoke = OrangeSmokeTemplate();

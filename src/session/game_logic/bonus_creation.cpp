@@ -1,28 +1,182 @@
 #include <algorithm>
 
+#include "bonuses/bonus_creator.h"
+#include "platform/graphics/camera.h"
+#include "platform/random.h"
 #include "platform/scene/scene.h"
 #include "platform/strings.h"
+#include "playfield/player.h"
 #include "playfield/property.h"
 #include "services/dont_destroy.h"
+#include "services/sound_manager.h"
+#include "services/user_settings.h"
+#include "services/wex_helper.h"
 #include "session/game_logic.h"
 #include "session/level.h"
 
 namespace wex {
+namespace {
 
-void GameLogic::GetApprovedBonusList() {
-  DontDestroy& store = *DontDestroy::Instance;
-  if (store.CurrentGameLevel >= 0 && store.CurrentGameLevel < std::ssize(store.GameLevels)) {
-    bonuses.tobList = &store.GameLevels[store.CurrentGameLevel].ApprovedBonusList;
+using Kind = Bonus::TypeOfBonus;
+using enum Bonus::TypeOfBonus;
+
+constexpr int kMaxBonusesPerRound = 3;
+constexpr int kRecentBonuses = 5;
+constexpr int kMiloBonusEveryXLevels = 15;
+constexpr int kFirstRoundForMilo = 5;
+constexpr int kFullHealth = 100;
+/// Of a kind or a spot, before a request is given up.
+constexpr int kMostDraws = 200;
+
+/// `kind`, or else the first kind drawn that is not `unfit`.
+template <class Test>
+std::optional<Kind> RedrawWhile(GameLogic& session, Kind kind, Test unfit) {
+  for (int draws = 0; unfit(kind); ++draws) {
+    if (draws == kMostDraws) return std::nullopt;
+    kind = session.GetRandomBonusType(false);
+  }
+  return kind;
+}
+
+const Template& TemplateFor(Kind kind, const GameLogic::Templates& templates) {
+  switch (kind) {
+    case BLUNDER_BUSS:
+      return templates.blunderBuss;
+    case PROPERTY_REPAIR:
+      return templates.propertyRepair;
+    case EAGLE:
+      return templates.bird;
+    case SYRINGE:
+      return templates.syringe;
+    case MONEY_BAG:
+      return templates.money;
+    case MILO:
+      return templates.milo;
+    default:
+      return templates.health;
   }
 }
 
-bool GameLogic::BonusAvailable(Bonus::TypeOfBonus bonusToCheck) const {
-  return bonuses.tobList && std::ranges::count(*bonuses.tobList, bonusToCheck) > 0;
+}  // namespace
+
+void GameLogic::CreateBonus(Kind newBonusToUse) {
+  int& dealt = bonuses.bonusesCollectedThisRound;
+  if (currentGameState != GameState::PLAYING || dealt >= kMaxBonusesPerRound) return;
+  const auto spot = DontDestroy::Instance->GetValidBonusPosition(0);
+  if (!spot) return;
+  const auto kind = ChooseBonusType(newBonusToUse);
+  if (!kind || WexHelper::DoesSpecialBonusAlreadyExist(*kind)) return;
+  const bool room = !platform::FindWithTag("Bonus") && HowManyCollectedBonuses() <= amountOfBonuses;
+  if (room && !DealBonus(*kind, *spot)) return;
+  if (singlePlayerGame) ++dealt;
+  BonusCreator::Instance->MakeBonuses(dealt < kMaxBonusesPerRound);
 }
 
-void GameLogic::RemoveBonusType(Bonus::TypeOfBonus bonusTypeToRemove) {
-  if (!BonusAvailable(bonusTypeToRemove)) return;
-  bonuses.tobList->erase(std::ranges::find(*bonuses.tobList, bonusTypeToRemove));
+std::optional<Kind> GameLogic::ChooseBonusType(Kind wanted) {
+  std::optional<Kind> kind = wanted == UNKNOWN ? GetRandomBonusType(false) : wanted;
+  if (IsMiloDue(*kind)) {
+    levelManager->MiloOffered = true;
+    return MILO;
+  }
+  if (!IsTherePropertyForTheEagleToLandOn()) {
+    kind = RedrawWhile(*this, *kind, [](Kind each) { return each == EAGLE; });
+    if (!kind) return std::nullopt;
+  }
+  return RedrawWhile(*this, *kind, [this](Kind each) {
+    return IsNeedlessHealth(each) || (each == MONEY_BAG && WexHelper::DoesBonusTypeExistInQueue(
+                                                               each, &bonuses.bonusesQueue) == 1);
+  });
+}
+
+std::optional<Kind> GameLogic::ChooseBonusTypeForFullBar() {
+  const auto kind = RedrawWhile(*this, GetRandomBonusType(true),
+                                [this](Kind each) { return IsNeedlessHealth(each); });
+  if (kind)
+    WexHelper::AddDebug("gl::cb, already got all the bonuses so this type is a: " + NameOf(*kind));
+  return kind;
+}
+
+bool GameLogic::IsMiloDue(Kind drawn) const {
+  const int round = levelManager->GetCurrentRound();
+  return singlePlayerGame && !UserSettings::gamerSecretNeighbourSaved &&
+         !levelManager->MiloOffered &&
+         (std::int64_t{UserSettings::gamerLevelsPlayed} + round) % kMiloBonusEveryXLevels == 0 &&
+         WexHelper::DoesBonusTypeExistInQueue(drawn, &bonuses.bonusesQueue) == 0 &&
+         bonuses.bonusesCollectedThisRound >= 1 && round >= kFirstRoundForMilo;
+}
+
+bool GameLogic::IsNeedlessHealth(Kind kind) const {
+  return kind == HEALTH && player->GetHealth() >= kFullHealth;
+}
+
+Kind GameLogic::GetRandomBonusType(bool pickUpOnly) {
+  using platform::RandomInt;
+  if (pickUpOnly) return RandomInt(0, 2) == 0 ? HEALTH : MONEY_BAG;
+  const auto& approved = bonuses.tobList;
+  if (!approved.empty()) return approved[RandomInt(0, static_cast<int>(approved.size()))];
+  return static_cast<Kind>(RandomInt(static_cast<int>(HEALTH), static_cast<int>(SYRINGE) + 1));
+}
+
+bool GameLogic::DealBonus(Kind kind, Vec3 spot) {
+  const bool barFull = HowManyCollectedBonuses() == amountOfBonuses;
+  const auto dealt = barFull ? ChooseBonusTypeForFullBar() : kind;
+  const auto item = dealt ? MakeBonusItem(spot.Xy(), *dealt) : nullptr;
+  if (!item) return false;
+  if (!MoveToFreeSpot(*item, spot)) {
+    platform::DestroyNow(item);
+    return false;
+  }
+  SoundManager::Instance->PlaySingleInPool(bonuses.bonusJingle, false);
+  if (barFull) return true;
+
+  if (kind == PROPERTY_REPAIR && playingAsTobin == CharacterchoiceArrows::CHARACTER_CHOICE::TOBIN) {
+    int& repair = item->Get<Bonus>()->effectOnPropertiesHealth;
+    repair += repair / 4;
+  }
+  WexHelper::AddToBonusQueue(kind, &bonuses.bonusesQueue, kRecentBonuses);
+  return true;
+}
+
+bool GameLogic::MoveToFreeSpot(SceneObject& item, Vec3 firstChoice) const {
+  std::optional<Vec3> spot = firstChoice;
+  for (int draws = 0; spot && draws < kMostDraws; ++draws) {
+    item.SetPosition(spot->Xy());
+    const Vec2 onScreen = platform::Camera::Main()->WorldToScreen(spot->Xy());
+    if (!IsLocationNearProperty(item) && !UnderGUI(onScreen, true, true)) return true;
+    spot = DontDestroy::Instance->GetValidBonusPosition(0);
+  }
+  return false;
+}
+
+Ref<SceneObject> GameLogic::InstantiateBonusItem(float x, float y, Kind bonusType) {
+  const auto item = MakeBonusItem({x, y}, bonusType);
+  if (item) SoundManager::Instance->PlaySingleInPool(bonuses.bonusJingle, false);
+  return item;
+}
+
+Ref<SceneObject> GameLogic::MakeBonusItem(Vec2 position, Kind kind) const {
+  const Template& from = TemplateFor(kind, templates);
+  if (!from) return nullptr;
+  SceneObject& item = platform::Instantiate(from, {position, 1});
+  item.Get<Bonus>()->SetBonusState(Bonus::TypeOfBonusState::TIMER);
+  item.Get<Bonus>()->playAudioOnLaunch = false;
+  return item;
+}
+
+void GameLogic::GetApprovedBonusList() {
+  const DontDestroy& store = *DontDestroy::Instance;
+  if (store.CurrentGameLevel >= 0 && store.CurrentGameLevel < std::ssize(store.GameLevels)) {
+    bonuses.tobList = store.GameLevels[store.CurrentGameLevel].ApprovedBonusList;
+  }
+}
+
+bool GameLogic::BonusAvailable(Kind bonusToCheck) const {
+  return std::ranges::count(bonuses.tobList, bonusToCheck) > 0;
+}
+
+void GameLogic::RemoveBonusType(Kind bonusTypeToRemove) {
+  const auto first = std::ranges::find(bonuses.tobList, bonusTypeToRemove);
+  if (first != bonuses.tobList.end()) bonuses.tobList.erase(first);
 }
 
 bool GameLogic::IsTherePropertyForTheEagleToLandOn() const {
