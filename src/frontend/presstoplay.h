@@ -8,10 +8,13 @@
 #include "frontend/characterchoice_arrows.h"
 #include "frontend/menu/achievement_fields.h"
 #include "frontend/menu/avatar_fields.h"
+#include "frontend/menu/coin_fields.h"
+#include "frontend/menu/dialog_order.h"
+#include "frontend/menu/game_start_fields.h"
 #include "frontend/menu/junk_shop_fields.h"
+#include "frontend/menu/navigation_fields.h"
 #include "frontend/menu/options_fields.h"
 #include "frontend/menu/profile_fields.h"
-#include "platform/clock.h"
 #include "platform/device/adverts.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/ui/gui.h"
@@ -20,7 +23,6 @@
 
 namespace platform {
 class Animator;
-class AudioSource;
 }  // namespace platform
 
 namespace wex {
@@ -83,40 +85,17 @@ class presstoplay : public platform::Component {
 
   /// The middle of what the camera sees, at z = 0.
   static Vec3 ScreenCentre();
-  static void Switch(bool on, std::initializer_list<Thing> things);
+  static void Switch(bool on, const std::vector<Thing>& things);
   /// Puts the dimmer in the middle of the view and switches it on, in the order that it has.
   void ShowDimmer();
-  void SetDimmerOrder(int sortingOrder);
+  void SetDimmerOrder(menu::DialogOrder order);
 
   // ---- From room to room (navigation.cpp) ----
 
-  struct MainScreen {
-    Thing bigPlayButton, howToPlayButton, aboutButton, optionsButton, shopButton, achievementButton;
-    Thing howToPlaySignParticleSystem;
-    Thing StartCanvas, mpFriendsText;
-    AudioClipPtr creepymusic;
-  } mainScreen;
-
-  struct PressToPlay {
-    Thing singleplayerMenuButton, multiplayerMenuButton, mainMenuInPlayButton;
-    Thing pressToPlayZombie1, pressToPlayZombie2, pressToPlayZombie3, pressToPlayCouple;
-    std::vector<Thing> allp2p;
-  } pressToPlay;
-
-  struct HowToPlayPages {
-    Thing h2ppg1, h2ppg2, h2ppg3, h2ppg4, h2ppg5, h2ppg6, h2ppg7;
-    /// The pages' pictures, whose children hold one for each language.
-    Thing h2php1, h2php2, h2php3, h2php4, h2php5, h2php6, h2php7;
-    Thing howToPlayExitDoorButtonText;
-    AudioClipPtr ticking, chalkClip;
-  } howToPlay;
-
-  struct AboutPage {
-    Thing AboutSign, AboutInfo, aboutWritingTitleText, AboutBramblewickGames, AboutVersionNumber;
-    Thing aboutWritingText, AboutSpecialThanks;
-    Thing versionText, mainMenuInAboutButton;
-    AudioClipPtr nicemusic;
-  } aboutPage;
+  MainScreen mainScreen;
+  PressToPlay pressToPlay;
+  HowToPlayPages howToPlay;
+  AboutPage aboutPage;
 
   void presstoplaybutton();
   void singleplayer();
@@ -162,12 +141,7 @@ class presstoplay : public platform::Component {
   /// The game scene on its way in; a menu loads it only once.
   platform::SceneLoadPtr async;
 
-  struct Loading {
-    Thing levelLoadingZombie, progressionLoadingScreen;
-    TexturePtr emptyProgressBar, purpleProgressBar;
-    std::vector<AudioClipPtr> inGameMusic, inGameHalloweenMusic;
-    platform::Ticks loadingStart = 0;
-  } loading;
+  LoadingOverlay loading;
 
   void initiliseDefaultPlayer(Character character, bool singlePlayer);
   void startSinglePlayerGame(int unused);
@@ -189,32 +163,8 @@ class presstoplay : public platform::Component {
 
   // ---- Character choice and progress map (choices.cpp) ----
 
-  struct CharacterChoice {
-    Thing characterChoiceScreen, characterChoiceScreenItems;
-    Thing pressToReallyPlayBrownButton, tobinChooseBrownButton, mainMenuInChoosingButton;
-    Thing characterChoiceScreenArrowLeft, characterChoiceScreenArrowRight;
-    Thing playingAsChoiceText, tobinsChoiceText, tildasChoiceText, milosChoiceText;
-  } choice;
-
-  struct ProgressMap {
-    Thing progressionMap, progressMapGoBackButton, progressPole, greyClouds, darkGreyClouds;
-    Thing water2D, waterProDaytime;  ///< either may be none
-    Thing marketSquareLevelButton, twoBridgesLevelButton, twoRampsLevelButton, yorkHillLevelButton,
-        eyeBrowsLevelButton;
-    Thing twoBridgesLevelSprite, twoRampsLevelSprite, yorkHillLevelSprite, eyeBrowsLevelSprite;
-    Thing lakeCloud, cliffCloud, hillCloud, eyeBrowCloud;
-    Thing lakeArrowButton, cityArrowButton, hillArrowButton, eyeBrowArrowButton;
-    Thing progressMapHighlightParticleSystem, progressMapHighlightParticleSystemLake,
-        progressMapHighlightParticleSystemCity, progressMapHighlightParticleSystemHill,
-        progressMapHighlightParticleSystemEyeBrow;
-
-    // In the order of the levels. The first has no picture, cloud or arrow.
-    std::vector<Thing> Buttons() const;
-    std::vector<Thing> Highlights() const;
-    std::vector<Thing> Pictures() const;
-    std::vector<Thing> Clouds() const;
-    std::vector<Thing> Arrows() const;
-  } map;
+  CharacterChoice choice;
+  ProgressMap map;
 
   static void chosenPlayer(bool select, Character character);
   void ShowOrHideCharacterChoiceScreen(bool show);
@@ -228,17 +178,7 @@ class presstoplay : public platform::Component {
 
   // ---- Coins and adverts (coins.cpp) ----
 
-  struct Coins {
-    Thing coinCounterSceneObject;
-    Thing coinShop, coinShopGoBackButton, watchAdButton;
-    Thing coinsTitleText, whatYouGetForWatchingAnAdText;
-    AudioClipPtr coinsAudioClip;
-    Ref<platform::AudioSource> coinsAudioSource;
-    /// Granted, but not yet counted into the profile.
-    int newCoinsToAdd = 0;
-    /// The view's upper right corner when the menu started.
-    Vec2 screenToWorld;
-  } coins;
+  CoinRoom coins;
 
   void UpdateCoins();
   void IncrementCoins();
@@ -300,7 +240,7 @@ class presstoplay : public platform::Component {
 
   void ShowResetConfirmationDialog();
   void HideResetConfirmationDialog();
-  /// Keeps the coins, the junk shop's wares, the rescued neighbour, and the sound and controls.
+  /// Keeps the coins, the junk shop's wares, the rescued neighbour, and sound and vibration.
   void ResetProfile();
   void ConfirmationUnderstood();
 
@@ -465,10 +405,10 @@ class presstoplay : public platform::Component {
   void ReturnToProfileSettings();
   void ShowConfirmation(const char* questionKey, Thing confirmButton, STATE state);
 
-  AvatarGrid& OpenGrid();
-  void CreateCells(AvatarGrid& grid, Vec3 start);
+  AvatarGrid OpenGrid();
+  void CreateCells(const AvatarGrid& grid, Vec3 start);
   void DressCell(SceneObject& cell, const NamedTexture& picture);
-  void MarkChosenAvatar(AvatarGrid& grid);
+  void MarkChosenAvatar(const AvatarGrid& grid);
   void PutMarkerAway();
   void DressMainAvatarBox(const SpritePtr& box, const SpritePtr& button);
   bool SaveTappedAvatar(const char* logPrefix);
@@ -486,6 +426,8 @@ class presstoplay : public platform::Component {
   void BuyIfSelected(Thing item, int price, std::initializer_list<JunkShop::Ware> wares);
 
   void ShowOptionsDimmer(bool show);
+  /// Sets the ticks of the controller dialog from the profile.
+  void ShowControls();
   void RefreshAchievementTexts();
 
   platform::gui::Style guiStyle;

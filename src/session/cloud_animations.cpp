@@ -6,11 +6,6 @@
 #include "services/user_settings.h"
 
 namespace wex {
-namespace {
-
-constexpr float kClearingTime = 1;
-
-}  // namespace
 
 void CloudAnimations::Remove(std::string_view trigger) {
   Object().Get<platform::Animator>()->SetTrigger(trigger);

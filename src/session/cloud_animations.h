@@ -10,6 +10,9 @@ namespace wex {
 /// trigger of its own name on the object's animator.
 class CloudAnimations : public platform::Component {
  public:
+  /// In seconds.
+  static constexpr float kClearingTime = 1;
+
   void RemoveLakeCloud() { Remove("RemoveLakeCloud"); }
   void RemoveCliffCloud() { Remove("RemoveCliffCloud"); }
   void RemoveEyeBrowCloud() { Remove("RemoveEyeBrowCloud"); }

@@ -26,7 +26,7 @@ TEST_F(Parlour, BothBoardsAndTheTextsTurnAtTheThresholds) {
     Reach(earned ? 0 : -1);
     OpenMenu();
     GoToAchievements();
-    const auto& all = Menu().achievements.all;
+    const auto all = Menu().achievements.All();
     const auto expectShown = [&](const AchievementsRoom::RibbonPair& ribbons) {
       EXPECT_EQ(ribbons.coloured->ActiveInScene(), earned) << ribbons.coloured->Name();
       EXPECT_NE(ribbons.black->ActiveInScene(), earned) << ribbons.black->Name();

@@ -1,17 +1,16 @@
 #include "scenes/avatars.h"
 
+#include <filesystem>
+
 #include "frontend/menu/parts.h"
 #include "frontend/presstoplay.h"
 #include "platform/graphics/sprite.h"
-#include "scenes/menu/menu_scene.h"
 #include "services/wex_helper.h"
 #include "support/disk_faults.h"
 #include "support/menu_play.h"
 
 namespace wex::testing {
 namespace {
-
-using Names = std::vector<std::string>;
 
 class Avatars : public MenuPlay {
  protected:
@@ -37,13 +36,12 @@ class Avatars : public MenuPlay {
 
 TEST_F(Avatars, TheFirstRowHasEightCellsAndTheOthersSeven) {
   OpenMenu();
-  GoToOptions();
-  Press("ProfileSettingsButton");
+  GoToProfileSettings();
   Press("ChangeAvatarButton");
   const std::pair<int, Vec2> places[] = {
       {0, {22.8f, 13}}, {7, {36.1f, 13}}, {8, {22.8f, 11.1f}}, {15, {22.8f, 9.2f}}};
   for (const auto& [index, place] : places) {
-    const auto cell = Menu().avatarBoxes.profileGrid.cells.at(index);
+    const auto cell = Menu().avatarBoxes.avatarsSceneObjects.at(index);
     EXPECT_LT(Distance(cell->Position().Xy(), place), 0.001f) << index;
   }
 }
@@ -62,19 +60,27 @@ TEST_F(Avatars, ATapChoosesAFreeAvatarAtOnceAndAPlaceholderNever) {
 
   Press("facebook");
   Press("MainAvatarSaveButton");
-  EXPECT_FALSE(Menu().avatarBoxes.mainGrid.box->Active());
-  Restart();
-  PrepareRun();
+  EXPECT_FALSE(Menu().avatarBoxes.mainAvatarbox->Active());
+  Reboot();
   EXPECT_EQ(UserSettings::gamerAvatarName, "facebook");
   EXPECT_EQ(UserSettings::gamerAvatarSource, UserSettings::SOURCE::FACEBOOK);
+}
+
+TEST_F(Avatars, AChoiceWhosePictureCannotBeWrittenIsStillStored) {
+  OpenShopGridWith(0);
+  // A folder of that name is in the file's way.
+  std::filesystem::create_directories(platform::Config().saveFolder + "/avatar.png/taken");
+  Press("dolly");
+  EXPECT_EQ(Logged("ptp::sgma, saved: False"), 1);
+  Reboot();
+  EXPECT_EQ(UserSettings::gamerAvatarName, "dolly");
 }
 
 TEST_F(Avatars, EachGridKeepsItsOwnCellsAndBothSeeAPurchase) {
   OpenShopGridWith(100);
   Press("MainAvatarGoBackButton");
-  GlideBy(Menu().shop.milosJunkShopGoBackButton, menu::kMainScreen);
-  GoToOptions();
-  Press("ProfileSettingsButton");
+  LeaveJunkShop();
+  GoToProfileSettings();
   Press("ChangeAvatarButton");
   for (const char* control : {"henrietta", "AvatarBuyButton", "AvatarContinueButton", "henrietta",
                               "ProfileAvatarSaveButton", "ViewAvatarsButton"}) {
@@ -82,8 +88,8 @@ TEST_F(Avatars, EachGridKeepsItsOwnCellsAndBothSeeAPurchase) {
   }
   EXPECT_TRUE(Marked("henrietta"));
   EXPECT_EQ(PictureOf("henrietta"), avatars::Picture("henrietta"));
-  EXPECT_EQ(platform::Find("henrietta")->Parent(), Menu().avatarBoxes.mainGrid.group);
-  EXPECT_EQ(Menu().avatarBoxes.mainGrid.group->ChildCount(), std::ssize(avatars::All()));
+  EXPECT_EQ(platform::Find("henrietta")->Parent(), Menu().avatarBoxes.mainAvatarGroup);
+  EXPECT_EQ(Menu().avatarBoxes.mainAvatarGroup->ChildCount(), std::ssize(avatars::All()));
 }
 
 TEST_F(Avatars, TheLastCoinBuysOneButDoesNotChooseIt) {
@@ -100,8 +106,7 @@ TEST_F(Avatars, TheLastCoinBuysOneButDoesNotChooseIt) {
   EXPECT_TRUE(Marked("tobin"));
   EXPECT_EQ(PictureOf("ambrose"), avatars::Picture("ambrose"));
 
-  Restart();
-  PrepareRun();
+  Reboot();
   EXPECT_EQ(UserSettings::gamerCoins, 0);
   EXPECT_EQ(UserSettings::gamerBoughtAvatarsList, Names{"ambrose"});
 }
@@ -134,8 +139,7 @@ TEST_F(Avatars, APurchaseThatCannotBeStoredBuysNothingAndCostsNothing) {
     EXPECT_EQ(UserSettings::gamerBoughtAvatarsList, Names{});
   }
   ExpectLegibleTexts("the failed purchase");
-  Restart();
-  PrepareRun();
+  Reboot();
   EXPECT_EQ(UserSettings::gamerCoins, 500);
   EXPECT_EQ(UserSettings::gamerBoughtAvatarsList, Names{});
 }

@@ -8,7 +8,6 @@
 namespace wex::testing {
 namespace {
 
-using Names = std::vector<std::string>;
 using enum platform::AdvertResult;
 using enum presstoplay::STATE;
 
@@ -33,7 +32,7 @@ TEST_F(Coins, TheRoomOpensOverTheShopAndOverTheMainScreenAndGoesBackToEach) {
   EXPECT_EQ(ReachableButtons(), kRoomButtons);
   Press("CoinShopGoBackButton");
   EXPECT_EQ(Menu().currentState, MAIN_SHOP);
-  GlideBy(Menu().shop.milosJunkShopGoBackButton, {});
+  LeaveJunkShop();
 
   Press("CoinShopButton");
   EXPECT_EQ(Menu().currentState, AVATAR_SHOP);
@@ -58,8 +57,7 @@ TEST_F(Coins, AWatchedAdvertIsCountedInWithASoundAndStored) {
   RunFor(0.3s);
   EXPECT_FALSE(sound->IsPlaying());
 
-  Restart();
-  PrepareRun();
+  Reboot();
   EXPECT_EQ(UserSettings::gamerCoins, 100);
 }
 

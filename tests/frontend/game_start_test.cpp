@@ -14,10 +14,6 @@ namespace {
 
 class GameStart : public MenuPlay {
  protected:
-  void GoToMap() {
-    GoToCharacterChoice();
-    GlideBy(Menu().choice.pressToReallyPlayBrownButton, menu::kProgressMap);
-  }
   static std::string Pattern(const std::vector<Ref<SceneObject>>& things) {
     std::string pattern;
     for (const auto& each : things) pattern += each->Active() ? '#' : '.';
@@ -77,8 +73,7 @@ TEST_F(GameStart, TheArrowsGoRoundAndMiloMustBeRescuedFirst) {
   Press("TobinChooseBrownButton");
   EXPECT_TRUE(platform::Find("MiloChosen") && platform::Find("tobin idle"));
   EXPECT_FALSE(platform::Find("MiloIdle") || platform::Find("tobin chosen"));
-  Restart();
-  PrepareRun();
+  Reboot();
   EXPECT_EQ(UserSettings::playAsTobin, Character::MILO);
 }
 
@@ -115,9 +110,8 @@ TEST_F(GameStart, AnArrowClearsOneCloudAndTheMapCanStillBeLeft) {
   EXPECT_TRUE(ReachableButtons().empty());
   RunFor(1.2s);
   EXPECT_EQ(UserSettings::gamerMaxShownLevel, 2);
-  EXPECT_EQ(ReachableButtons(),
-            (std::vector<std::string>{"CliffArrowButton", "MarketSquareLevelButton",
-                                      "ProgressMapGoBackButton", "TwoBridgesLevelButton"}));
+  EXPECT_EQ(ReachableButtons(), (Names{"CliffArrowButton", "MarketSquareLevelButton",
+                                       "ProgressMapGoBackButton", "TwoBridgesLevelButton"}));
   EXPECT_TRUE(Menu().showProgressText);
 
   GlideBy(Menu().map.progressMapGoBackButton, menu::kCharacterChoice);

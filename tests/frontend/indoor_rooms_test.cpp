@@ -8,7 +8,7 @@ namespace wex::testing {
 namespace {
 
 TEST_F(IndoorRooms, EveryRoomAndDialogOffersItsOwnButtonsAndNoOthers) {
-  Walk("gb", [&](const std::string& stop, std::vector<std::string> buttons) {
+  Walk("gb", [&](const std::string& stop, Names buttons) {
     std::ranges::sort(buttons);
     EXPECT_EQ(ReachableButtons(), buttons) << stop;
   });

@@ -1,5 +1,4 @@
 #include "frontend/presstoplay.h"
-#include "scenes/menu/menu_scene.h"
 #include "services/dont_destroy.h"
 #include "services/user_settings.h"
 #include "support/disk_faults.h"
@@ -61,8 +60,7 @@ TEST_P(ShopOffer, SellsOnceAndForItsPriceExactly) {
   EXPECT_EQ(TextOf("CoinCounter"), "0");
   ExpectRefusal("AlreadyOwned");
 
-  Restart();
-  PrepareRun();
+  Reboot();
   EXPECT_EQ(Owned(), offer.owned);
   EXPECT_EQ(UserSettings::gamerCoins, 0);
 }
@@ -118,8 +116,7 @@ TEST_F(Shop, APurchaseThatCannotBeStoredBuysNothingAndCostsNothing) {
     EXPECT_EQ(Owned(), "");
     EXPECT_EQ(UserSettings::gamerCoins, 1500);
   }
-  Restart();
-  PrepareRun();
+  Reboot();
   EXPECT_EQ(Owned(), "");
   EXPECT_EQ(UserSettings::gamerCoins, 1500);
 }
@@ -130,9 +127,8 @@ TEST_F(Shop, WhatWasBoughtCanBeWornInTheSameVisit) {
   Press("BundleItem");
   Buy();
   Press("ItemBoxOKButton");
-  GlideBy(Menu().shop.milosJunkShopGoBackButton, menu::kMainScreen);
-  GoToOptions();
-  Press("ProfileSettingsButton");
+  LeaveJunkShop();
+  GoToProfileSettings();
   Press("ChangeSkinsButton");
 
   const std::pair<const char*, SKINS> taps[] = {
@@ -146,8 +142,7 @@ TEST_F(Shop, WhatWasBoughtCanBeWornInTheSameVisit) {
     Press(box);
     EXPECT_EQ(UserSettings::gamerSkin, skin) << box;
   }
-  Restart();
-  PrepareRun();
+  Reboot();
   EXPECT_EQ(UserSettings::gamerSkin, SKINS::HALLOWEEN_SKINS);
 }
 

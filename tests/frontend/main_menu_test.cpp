@@ -1,5 +1,6 @@
 #include "frontend/main_menu.h"
 
+#include "platform/audio/audio.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite.h"
 #include "platform/scene/scene_loader.h"
@@ -64,11 +65,19 @@ TEST_F(PlainMenu, ItsTogglesAreStored) {
   menu->AdjustJoystickSide();
   menu->AdjustMusic();
   EXPECT_EQ(menu->soundSelectedSprite, menu->redCross);
-  Restart();
-  PrepareRun();
+  Reboot();
   EXPECT_FALSE(UserSettings::soundFXOn);
   EXPECT_TRUE(UserSettings::musicOn);
   EXPECT_EQ(UserSettings::hudOnTheLeft, 0);
+}
+
+TEST_F(PlainMenu, AFailureIsHeardAndFeltOnlyIfVibrationIsOn) {
+  for (const bool vibrate : {false, true}) {
+    UserSettings::vibrationOn = vibrate;
+    menu->fail();
+    EXPECT_TRUE(menu->Object().Get<platform::AudioSource>()->IsPlaying());
+    EXPECT_EQ(vibrations.empty(), !vibrate);
+  }
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 namespace wex::testing {
 namespace {
 
-using Names = std::vector<std::string>;
 using enum presstoplay::STATE;
 
 class Navigation : public MenuRooms {
@@ -101,8 +100,7 @@ TEST_F(Navigation, NoGlideShowsWhatLiesBehindTheVillage) {
 
 TEST_F(Navigation, TheWelcomeAndTheSparklesShowUntilTheyHaveBeenSeenAndThatIsStored) {
   const auto restartInMenu = [&] {
-    Restart();
-    PrepareRun();
+    Reboot();
     platform::LoadScene("Levels/MainMenu");
     RunUntilScene("MainMenu");
   };

@@ -18,10 +18,6 @@ class Options : public MenuPlay {
     const Vec2 from = platform::Camera::Main()->WorldToScreen(knob->Position().Xy());
     Drag(from, from + Vec2{pixels, 0});
   }
-  void StartAgain() {
-    Restart();
-    PrepareRun();
-  }
 };
 
 TEST_F(Options, SlidersAndSwitchesAreStoredWhenTheAudioDialogCloses) {
@@ -40,7 +36,7 @@ TEST_F(Options, SlidersAndSwitchesAreStoredWhenTheAudioDialogCloses) {
   Press("SoundFXOff");
   Press("AudioOKButton");
 
-  StartAgain();
+  Reboot();
   EXPECT_FALSE(UserSettings::musicOn);
   EXPECT_NEAR(UserSettings::musicLevel, 0.5f, 0.02f);
   EXPECT_TRUE(UserSettings::soundFXOn);
@@ -58,11 +54,32 @@ TEST_F(Options, LeavingTheRoomKeepsThePlayersSoundSettings) {
   GlideBy(Menu().options.optionsExitDoorButton, menu::kMainScreen);
   EXPECT_FALSE(whistling->IsPlaying());
 
-  StartAgain();
+  Reboot();
   EXPECT_EQ(UserSettings::musicLevel, 0.3f);
   EXPECT_EQ(UserSettings::soundFXLevel, 0.6f);
   EXPECT_TRUE(UserSettings::musicOn);
   EXPECT_FALSE(UserSettings::soundFXOn);
+}
+
+TEST_F(Options, APlaylistThatHasBegunGoesRoundUntilTheRoomIsLeft) {
+  OpenMenu();
+  GoToOptions();
+  OptionsRoom& room = Menu().options;
+  room.optionsSounds = {Menu().howToPlay.chalkClip, Menu().purchase.purchaseAnimationAudioClip};
+  Menu().OptionsAudioFinished();
+  EXPECT_FALSE(room.optionsAudioSource);
+
+  room.optionsAudioSource =
+      SoundManager::Instance->PlaySingleMusicInPool(room.optionsSounds[1], false);
+  Menu().OptionsAudioFinished();
+  for (const int index : {0, 1, 0}) {
+    RunUntil([&] { return room.optionsAudioSource->clip == room.optionsSounds[index]; });
+  }
+  const auto playing = room.optionsAudioSource;
+  Menu().Optionsexit();
+  EXPECT_FALSE(playing->IsPlaying());
+  RunFor(5s);
+  EXPECT_FALSE(room.optionsAudioSource);
 }
 
 TEST_F(Options, ControlsAreChosenByBoxOrPicture) {
@@ -86,7 +103,7 @@ TEST_F(Options, ControlsAreChosenByBoxOrPicture) {
   Press("VibrationButton");
   EXPECT_NE(Menu().controls.vibrationTickImage->Get<platform::Renderer>()->Enabled(), vibrated);
 
-  StartAgain();
+  Reboot();
   EXPECT_EQ(UserSettings::playerControlType, ControlType::TILT);
   EXPECT_NE(UserSettings::vibrationOn, vibrated);
 }
@@ -101,8 +118,9 @@ TEST_F(Options, AFlagChangesTextsAndPicturesAtOnceAndForGood) {
   Press("BritishEnglishButton");
   EXPECT_EQ(UserSettings::gamerChosenLanguage, "gb");
   Press("GermanButton");
-  EXPECT_EQ(menu::SpriteOf(Menu().language.german.button), Menu().language.german.activeSprite);
-  EXPECT_EQ(menu::SpriteOf(Menu().language.uk.button), Menu().language.uk.deactivatedSprite);
+  EXPECT_EQ(menu::SpriteOf(Menu().language.germanlanguageButton),
+            Menu().language.germanActiveSprite);
+  EXPECT_EQ(menu::SpriteOf(Menu().language.uklanguageButton), Menu().language.ukDeactivatedSprite);
   Press("LanguageGoBackButton");
 
   EXPECT_EQ(TextOf("ChangeAvatarButton"), "Avatar ändern");
@@ -110,7 +128,7 @@ TEST_F(Options, AFlagChangesTextsAndPicturesAtOnceAndForGood) {
   EXPECT_EQ(menu::SpriteOf(Menu().shop.milosShopSign)->Name(), "signGerman");
   EXPECT_EQ(menu::SpriteOf(Menu().shop.milosJunkShopATMButton)->Name(), "cashMachineGerman");
   EXPECT_EQ(menu::SpriteOf(Menu().achievements.AchievementStatsButton)->Name(), "ledgerGerman");
-  StartAgain();
+  Reboot();
   EXPECT_EQ(UserSettings::gamerChosenLanguage, "d");
 }
 

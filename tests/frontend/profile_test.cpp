@@ -21,8 +21,7 @@ class Profile : public MenuPlay {
  protected:
   void OpenSettings() {
     OpenMenu();
-    GoToOptions();
-    Press("ProfileSettingsButton");
+    GoToProfileSettings();
   }
   void TypeName(const std::string& name) {
     Menu().settings.usernameTextInput->Get<platform::TextField>()->SetValue("");
@@ -123,8 +122,7 @@ TEST_F(Profile, ANameIsKeptAsTypedAndStaysInItsBox) {
   EXPECT_TRUE(label->Fits());
   EXPECT_FALSE(label->style.markup);
 
-  Restart();
-  PrepareRun();
+  Reboot();
   EXPECT_EQ(UserSettings::gamerTag, std::string(24, 'W'));
   EXPECT_EQ(UserSettings::gamerTagSource, UserSettings::SOURCE::OWN);
 }
@@ -162,10 +160,33 @@ TEST_F(Profile, AResetKeepsWhatWasPaidForAndLeavesWhatTheNextStartLoads) {
   EXPECT_TRUE(Menu().purchase.purchaseTheAvatarDialog->Active());
 
   Menu().SelectLanguage("d");
-  Restart();
-  PrepareRun();
+  Reboot();
   expectReset();
   EXPECT_EQ(UserSettings::gamerChosenLanguage, "d");
+}
+
+TEST_F(Profile, AResetShowsInTheControlsAndOnTheMap) {
+  PrepareRun();
+  UserSettings::gamerMaxAvailableLevel = 2;
+  OpenMenu();
+  Menu().TiltControlSelected();
+  GoToMap();
+  const Ref<SceneObject> puff = Menu().map.lakeCloud->Child(0);
+  const Vec3 place = puff->LocalPosition();
+  Press("LakeArrowButton");
+  RunFor(1.2s);
+
+  Menu().ResetProfile();
+  Menu().Progressmap();
+  RunFrames();
+  EXPECT_TRUE(puff->ActiveInScene());
+  EXPECT_EQ(puff->Get<platform::Renderer>()->color.a, 1);
+  EXPECT_EQ(puff->LocalPosition(), place);
+
+  const ControllerDialog& controls = Menu().controls;
+  EXPECT_EQ(UserSettings::playerControlType, UserSettings::PlayerControlType::JOYSTICK_TO_THE_LEFT);
+  EXPECT_LT(Distance(controls.tickImage->Position(), controls.leftControlButton->Position()),
+            0.001f);
 }
 
 TEST_F(Profile, AResetThatCannotBeStoredErasesNothingAndSaysSo) {
@@ -182,8 +203,7 @@ TEST_F(Profile, AResetThatCannotBeStoredErasesNothingAndSaysSo) {
     EXPECT_EQ(UserSettings::gamerCoins, 321);
     EXPECT_EQ(UserSettings::gamerBoughtAvatarsList.size(), 1u);
     EXPECT_TRUE(WexHelper::LoadPNG("facebook.png"));
-    Restart();
-    PrepareRun();
+    Reboot();
   }
 }
 
@@ -212,6 +232,24 @@ TEST_F(LinkedProfile, ShowsTheAccountsPictureUntilTheLinkIsRemoved) {
   EXPECT_FALSE(network->loggedIn);
   EXPECT_EQ(Shown(), avatars::Picture("facebook"));
   EXPECT_TRUE(platform::Find("LinkButton"));
+}
+
+TEST_F(LinkedProfile, CanBeLinkedAgainAfterAReset) {
+  const auto answer = [&] {
+    network->Answer({.picture = Photo(128)});
+    network->Answer({.rawReply = "{}"});
+  };
+  network->AcceptLogin();
+  answer();
+  for (const char* control :
+       {"ResetProfileButton", "DefinitelyResetButton", "ResetConfirmedOKButton"}) {
+    Press(control);
+  }
+  network->calls.clear();
+  Press("LinkButton");
+  ASSERT_EQ(network->calls.size(), 2u);
+  answer();
+  EXPECT_EQ(Shown()->Width(), 128);
 }
 
 TEST_F(LinkedProfile, LateAnswersDisturbNeitherAnotherDialogNorAnotherScene) {

@@ -28,11 +28,6 @@ class Result : public ResultsPlay {
  protected:
   Result() { PrepareRun(); }
 
-  void Reboot() {
-    Restart();
-    PrepareRun();
-  }
-
   Texts Column(const std::string& ending) const {
     Texts cells;
     for (const char* row :

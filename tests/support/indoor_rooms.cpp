@@ -9,8 +9,6 @@
 namespace wex::testing {
 namespace {
 
-using Names = std::vector<std::string>;
-
 Names CellsAnd(Names others) {
   for (const avatars::Avatar& avatar : avatars::All()) others.emplace_back(avatar.name);
   return others;
@@ -171,7 +169,7 @@ void IndoorRooms::WalkJunkShop(const Stop& stop) {
   Press("CashMachine");
   stop("cash_machine", {"CoinShopGoBackButton", "WatchAdButton"});
   back("CoinShopGoBackButton");
-  GlideBy(Menu().shop.milosJunkShopGoBackButton, menu::kMainScreen);
+  LeaveJunkShop();
 }
 
 void IndoorRooms::WalkParlour(const Stop& stop) {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "support/menu_play.h"
 
@@ -12,7 +11,7 @@ namespace wex::testing {
 class IndoorRooms : public MenuPlay {
  protected:
   /// Called with the name of what is on the screen, and the buttons that belong to it.
-  using Stop = std::function<void(const std::string& name, std::vector<std::string> buttons)>;
+  using Stop = std::function<void(const std::string& name, Names buttons)>;
 
   /// Begins and ends on the main screen, as a player who has come some way.
   void Walk(const std::string& language, const Stop& stop);

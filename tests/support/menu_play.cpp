@@ -49,10 +49,14 @@ void MenuPlay::OpenMenu() {
 }
 
 void MenuPlay::OpenMenuIn(const std::string& language) {
+  UseLanguage(language);
+  OpenMenu();
+}
+
+void MenuPlay::UseLanguage(const std::string& language) {
   PrepareRun();
   UserSettings::gamerChosenLanguage = language;
   DontDestroy::Instance->GetLanguageStrings(language);
-  OpenMenu();
 }
 
 void MenuPlay::ArriveInMenu() {
@@ -69,17 +73,31 @@ void MenuPlay::GlideBy(Ref<SceneObject> control, Vec2 room) {
 
 void MenuPlay::GoToOptions() { GlideBy(Menu().mainScreen.optionsButton, menu::kOptions); }
 
+void MenuPlay::GoToProfileSettings() {
+  GoToOptions();
+  Press("ProfileSettingsButton");
+}
+
 void MenuPlay::GoToJunkShop() { GlideBy(Menu().mainScreen.shopButton, menu::kJunkShop); }
+
+void MenuPlay::LeaveJunkShop() {
+  GlideBy(Menu().shop.milosJunkShopGoBackButton, menu::kMainScreen);
+}
 
 void MenuPlay::GoToAchievements() {
   GlideBy(Menu().mainScreen.achievementButton, menu::kAchievements);
 }
 
 void MenuPlay::GoToCharacterChoice(bool singlePlayer) {
-  const presstoplay::PressToPlay& modes = Menu().pressToPlay;
+  const PressToPlay& modes = Menu().pressToPlay;
   GlideBy(Menu().mainScreen.bigPlayButton, menu::kPressToPlay);
   GlideBy(singlePlayer ? modes.singleplayerMenuButton : modes.multiplayerMenuButton,
           menu::kCharacterChoice);
+}
+
+void MenuPlay::GoToMap() {
+  GoToCharacterChoice();
+  GlideBy(Menu().choice.pressToReallyPlayBrownButton, menu::kProgressMap);
 }
 
 void MenuPlay::TurnTo(Character who) {
@@ -131,8 +149,8 @@ void MenuPlay::ExpectLegibleTexts(std::string_view where) {
   EXPECT_FALSE(seen.empty()) << where;
 }
 
-std::vector<std::string> MenuPlay::ReachableButtons() const {
-  std::vector<std::string> names;
+Names MenuPlay::ReachableButtons() const {
+  Names names;
   for (const auto& button : platform::FindAllOfType<platform::Button>()) {
     if (button->interactable && ReachablePoint(button->Object())) {
       names.push_back(button->Object().Name());

@@ -3,17 +3,14 @@
 #include "scenes/adverts/house_advert.h"
 #include "scenes/menu/lessons.h"
 #include "scenes/menu/menu_scene.h"
-#include "services/dont_destroy.h"
 #include "services/user_settings.h"
 
 namespace wex::testing {
 
 void MenuRooms::Walk(const std::string& language,
                      const std::function<void(const std::string&)>& stop) {
-  PrepareRun();
+  UseLanguage(language);
   UseHouseAdverts();
-  UserSettings::gamerChosenLanguage = language;
-  DontDestroy::Instance->GetLanguageStrings(language);
   platform::LoadScene("Levels/MainMenu");
   RunFor(2s);
   stop("welcome");

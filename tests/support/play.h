@@ -31,6 +31,8 @@ class Play : public EngineTest {
   /// Makes what the splash scene would, pool included, unless this run has it already. The profile
   /// and the session store can be changed after it.
   void PrepareRun();
+  /// The next start of the game, as far as `PrepareRun` takes it.
+  void Reboot();
   /// Goes straight to the first frame of the game scene, in the mode that the session store holds.
   void StartLevel(int index, Character who = Character::TOBIN);
   /// The same and past the countdown, but the round's zombies never come.

@@ -52,6 +52,11 @@ float DistanceToHarm(const SceneObject& enemy, const Player& player) {
 
 }  // namespace
 
+void Play::Reboot() {
+  Restart();
+  PrepareRun();
+}
+
 void Play::PrepareRun() {
   if (GlobalFlock::Instance) return;
   RegisterGame();

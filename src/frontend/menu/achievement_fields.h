@@ -10,17 +10,36 @@ namespace wex {
 struct AchievementsRoom {
   /// One of the two shows: the coloured one once it is earned.
   struct RibbonPair {
-    Ref<SceneObject> coloured, black;
+    Ref<SceneObject>&coloured, &black;
   };
   struct Achievement {
     RibbonPair small, large;
-    Ref<SceneObject> titleText, thresholdText;
+    Ref<SceneObject>&titleText, &thresholdText;
   };
 
   /// The keys of their titles.
   static constexpr std::array kNames{"RestInPeace", "ArmsDealer", "HighMaintenance", "Champion",
                                      "Milo"};
-  std::array<Achievement, kNames.size()> all;
+  /// The fields below, by achievement.
+  std::array<Achievement, kNames.size()> All();
+
+  Ref<SceneObject> miniAchievementboardRipRibbon, miniAchievementboardRipBlackRibbon;
+  Ref<SceneObject> miniAchievementboardArmsDealerRibbon, miniAchievementboardArmsDealerBlackRibbon;
+  Ref<SceneObject> miniAchievementboardHighMaintenceRibbon,
+      miniAchievementboardHighMaintenceBlackRibbon;
+  Ref<SceneObject> miniAchievementboardChampionRibbon, miniAchievementboardChampionBlackRibbon;
+  Ref<SceneObject> miniAchievementboardMiloRibbon, miniAchievementboardMiloBlackRibbon;
+  Ref<SceneObject> AchievementboardRipRibbon, AchievementboardRipBlackRibbon;
+  Ref<SceneObject> AchievementboardArmsDealerRibbon, AchievementboardArmsDealerBlackRibbon;
+  Ref<SceneObject> AchievementboardHighMaintenceRibbon, AchievementboardHighMaintenceBlackRibbon;
+  Ref<SceneObject> AchievementboardChampionRibbon, AchievementboardChampionBlackRibbon;
+  Ref<SceneObject> AchievementboardMiloRibbon, AchievementboardMiloBlackRibbon;
+  Ref<SceneObject> ripAchievementTitleText, ripThresholdAchievementTitleText;
+  Ref<SceneObject> armsDealerAchievementTitleText, armsDealerThresholdAchievementTitleText;
+  Ref<SceneObject> highMaintenanceAchievementTitleText,
+      highMaintenanceThresholdAchievementTitleText;
+  Ref<SceneObject> championAchievementTitleText, championThresholdAchievementTitleText;
+  Ref<SceneObject> miloAchievementTitleText, miloThresholdAchievementTitleText;
 
   Ref<SceneObject> AchievementboardSmall, AchievementMantelpieceBoardParticleSystem;
   /// The widget in which a press opens the large board.

@@ -41,17 +41,40 @@ std::array<Progress, AchievementsRoom::kNames.size()> AllProgress() {
 
 using Achievement = AchievementsRoom::Achievement;
 
-void ShowRibbons(const AchievementsRoom& room, AchievementsRoom::RibbonPair Achievement::*board,
+void ShowRibbons(AchievementsRoom& room, AchievementsRoom::RibbonPair Achievement::*board,
                  bool show) {
   const auto progress = AllProgress();
   for (std::size_t index = 0; index < progress.size(); ++index) {
-    const AchievementsRoom::RibbonPair& ribbons = room.all[index].*board;
+    const AchievementsRoom::RibbonPair ribbons = room.All()[index].*board;
     ribbons.coloured->SetActive(show && progress[index].Earned());
     ribbons.black->SetActive(show && !progress[index].Earned());
   }
 }
 
 }  // namespace
+
+std::array<Achievement, AchievementsRoom::kNames.size()> AchievementsRoom::All() {
+  return {{{{miniAchievementboardRipRibbon, miniAchievementboardRipBlackRibbon},
+            {AchievementboardRipRibbon, AchievementboardRipBlackRibbon},
+            ripAchievementTitleText,
+            ripThresholdAchievementTitleText},
+           {{miniAchievementboardArmsDealerRibbon, miniAchievementboardArmsDealerBlackRibbon},
+            {AchievementboardArmsDealerRibbon, AchievementboardArmsDealerBlackRibbon},
+            armsDealerAchievementTitleText,
+            armsDealerThresholdAchievementTitleText},
+           {{miniAchievementboardHighMaintenceRibbon, miniAchievementboardHighMaintenceBlackRibbon},
+            {AchievementboardHighMaintenceRibbon, AchievementboardHighMaintenceBlackRibbon},
+            highMaintenanceAchievementTitleText,
+            highMaintenanceThresholdAchievementTitleText},
+           {{miniAchievementboardChampionRibbon, miniAchievementboardChampionBlackRibbon},
+            {AchievementboardChampionRibbon, AchievementboardChampionBlackRibbon},
+            championAchievementTitleText,
+            championThresholdAchievementTitleText},
+           {{miniAchievementboardMiloRibbon, miniAchievementboardMiloBlackRibbon},
+            {AchievementboardMiloRibbon, AchievementboardMiloBlackRibbon},
+            miloAchievementTitleText,
+            miloThresholdAchievementTitleText}}};
+}
 
 void presstoplay::Achievements() {
   WexHelper::ClickAndVibrate();
@@ -68,7 +91,7 @@ void presstoplay::ShowMiniAchievements(bool show) {
 }
 
 void presstoplay::ShowAchievementsBoard(bool show) {
-  const AchievementsRoom& room = achievements;
+  AchievementsRoom& room = achievements;
   WexHelper::ClickAndVibrate();
   Switch(false, {room.InfoText, room.AchievementInfoX});
   ShowMiniAchievements(!show);
@@ -80,7 +103,7 @@ void presstoplay::ShowAchievementsBoard(bool show) {
 }
 
 void presstoplay::ShowAchievementsBoardInfo() {
-  const AchievementsRoom& room = achievements;
+  AchievementsRoom& room = achievements;
   WexHelper::ClickAndVibrate();
   ShowRibbons(room, &Achievement::large, false);
   Switch(false, {room.AchievementBoardTextSceneObject, room.InfoButton});
@@ -94,8 +117,8 @@ void presstoplay::RefreshAchievementTexts() {
   std::string information = Translate("InfoText");
   for (std::size_t index = 0; index < progress.size(); ++index) {
     const std::string name = AchievementsRoom::kNames[index];
-    WexHelper::SetCustomText(achievements.all[index].titleText, name);
-    WexHelper::SetCustomText(achievements.all[index].thresholdText,
+    WexHelper::SetCustomText(achievements.All()[index].titleText, name);
+    WexHelper::SetCustomText(achievements.All()[index].thresholdText,
                              (progress[index].Earned() ? "" : "NotYet") + name + "Threshold");
     information =
         platform::ReplaceAll(information, progress[index].marker, progress[index].CountText());

@@ -28,17 +28,19 @@ struct AvatarPictures {
   TexturePtr avatarTextureToUse;
 };
 
-/// A box with a cell for each avatar. The cells are made when it first opens.
+/// Either of the two boxes, with a cell for each avatar. The cells are made when it first opens.
 struct AvatarGrid {
-  Ref<SceneObject> box, group, goBackButton, saveButton;
-  std::vector<Ref<SceneObject>> cells;
+  Ref<SceneObject>&box, &group, &goBackButton, &saveButton;
+  std::vector<Ref<SceneObject>>& cells;
 };
 
 struct AvatarBoxes {
-  AvatarGrid profileGrid;
-  /// Opens from the profile settings in blue, and from the junk shop in brown. Its box's first
-  /// child shows only in the junk shop.
-  AvatarGrid mainGrid;
+  Ref<SceneObject> avatarbox, avatarGroup, avatarBoxGoBackButton, avatarBoxSaveButton;
+  /// Opens from the profile settings in blue, and from the junk shop in brown. Its first child
+  /// shows only in the junk shop.
+  Ref<SceneObject> mainAvatarbox;
+  Ref<SceneObject> mainAvatarGroup, mainAvatarBoxGoBackButton, mainAvatarBoxSaveButton;
+  std::vector<Ref<SceneObject>> avatarsSceneObjects, mainAvatarsSceneObjects;
   SpritePtr Blue, BlueButton, Brown, BrownButton;
   /// Its first child is the message above the main grid, and in the purchase dialog.
   Ref<SceneObject> mainAvatarCanvas;
@@ -46,6 +48,15 @@ struct AvatarBoxes {
   Template emptySceneObjectPrefab;
   /// The avatar last tapped, and the one last saved.
   std::string tempAvatarName, currentAvatarName;
+
+  AvatarGrid ProfileGrid() {
+    return {avatarbox, avatarGroup, avatarBoxGoBackButton, avatarBoxSaveButton,
+            avatarsSceneObjects};
+  }
+  AvatarGrid MainGrid() {
+    return {mainAvatarbox, mainAvatarGroup, mainAvatarBoxGoBackButton, mainAvatarBoxSaveButton,
+            mainAvatarsSceneObjects};
+  }
 };
 
 struct AvatarPurchase {

@@ -20,7 +20,6 @@ constexpr Vec3 kGoBackButtonPlace{0, -3.13f};
 constexpr float kCellStep = 1.9f;
 constexpr int kCellsPerRow = 7;
 constexpr float kMarkerScale = 1.3f;
-constexpr int kMarkerOrder = 150;
 
 /// The first row has one cell more than the others.
 void LayOut(const AvatarGrid& grid, Vec3 start) {
@@ -30,10 +29,6 @@ void LayOut(const AvatarGrid& grid, Vec3 start) {
     position.x += kCellStep;
     if (index > 0 && index % kCellsPerRow == 0) position = {start.x, position.y - kCellStep};
   }
-}
-
-void ShowCells(const AvatarGrid& grid, bool show) {
-  for (const Ref<SceneObject>& cell : grid.cells) cell->SetActive(show);
 }
 
 Ref<SceneObject> CellNamed(const AvatarGrid& grid, const std::string& name) {
@@ -46,11 +41,11 @@ Vec3 MiddleOf(Ref<SceneObject> cell) { return cell->Get<platform::Widget>()->Wor
 
 }  // namespace
 
-AvatarGrid& presstoplay::OpenGrid() {
-  return avatarBoxes.profileGrid.box->Active() ? avatarBoxes.profileGrid : avatarBoxes.mainGrid;
+AvatarGrid presstoplay::OpenGrid() {
+  return avatarBoxes.avatarbox->Active() ? avatarBoxes.ProfileGrid() : avatarBoxes.MainGrid();
 }
 
-void presstoplay::CreateCells(AvatarGrid& grid, Vec3 start) {
+void presstoplay::CreateCells(const AvatarGrid& grid, Vec3 start) {
   grid.cells.clear();
   for (const NamedTexture& picture : pictures.avatars) {
     SceneObject& cell = grid.group->AddChild(avatarBoxes.emptySceneObjectPrefab);
@@ -81,21 +76,21 @@ void presstoplay::DressCell(SceneObject& cell, const NamedTexture& picture) {
 }
 
 void presstoplay::UpdateAvatarImages() {
-  for (const AvatarGrid* grid : {&avatarBoxes.profileGrid, &avatarBoxes.mainGrid}) {
-    for (std::size_t index = 0; index < grid->cells.size(); ++index) {
-      DressCell(*grid->cells[index], pictures.avatars[index]);
+  for (const AvatarGrid& grid : {avatarBoxes.ProfileGrid(), avatarBoxes.MainGrid()}) {
+    for (std::size_t index = 0; index < grid.cells.size(); ++index) {
+      DressCell(*grid.cells[index], pictures.avatars[index]);
     }
   }
 }
 
-void presstoplay::MarkChosenAvatar(AvatarGrid& grid) {
+void presstoplay::MarkChosenAvatar(const AvatarGrid& grid) {
   grid.group->SetActive(true);
   avatarBoxes.tempAvatarName.clear();
   menu::SetInteractable(grid.saveButton, false);
 
   const Thing chosen = CellNamed(grid, UserSettings::gamerAvatarName);
   SceneObject& marker = *profile.currentPictureFrameSceneObject;
-  marker.Get<platform::Renderer>()->sortingOrder = kMarkerOrder;
+  marker.Get<platform::Renderer>()->sortingOrder = menu::kPictureFrameOrder;
   marker.SetLocalScale(kMarkerScale).SetPosition(MiddleOf(chosen ? chosen : grid.cells.at(0)));
   marker.SetActive(true);
 }
@@ -147,7 +142,7 @@ void presstoplay::ChangeAvatar() {
 }
 
 void presstoplay::DisplayAvatars() {
-  AvatarGrid& grid = avatarBoxes.profileGrid;
+  const AvatarGrid grid = avatarBoxes.ProfileGrid();
   currentState = STATE::AVATAR;
   ShowProfileSettingsBox(false);
   Switch(false, {options.optionsExitDoorButton, profile.avatar});
@@ -169,9 +164,9 @@ void presstoplay::HideAvatars() {
   ReturnToProfileSettings();
 }
 
-void presstoplay::CreateAvatars() { CreateCells(avatarBoxes.profileGrid, kProfileGridStart); }
+void presstoplay::CreateAvatars() { CreateCells(avatarBoxes.ProfileGrid(), kProfileGridStart); }
 
-void presstoplay::ShowOrHideAvatars(bool show) { ShowCells(avatarBoxes.profileGrid, show); }
+void presstoplay::ShowOrHideAvatars(bool show) { Switch(show, avatarBoxes.avatarsSceneObjects); }
 
 void presstoplay::SaveGamerAvatar() {
   SaveTappedAvatar("ptp::sga, saved: ");
@@ -181,8 +176,8 @@ void presstoplay::SaveGamerAvatar() {
 // The main box.
 
 void presstoplay::DressMainAvatarBox(const SpritePtr& box, const SpritePtr& button) {
-  SpriteOf(avatarBoxes.mainGrid.box) = box;
-  SpriteOf(avatarBoxes.mainGrid.goBackButton) = button;
+  SpriteOf(avatarBoxes.mainAvatarbox) = box;
+  SpriteOf(avatarBoxes.mainAvatarBoxGoBackButton) = button;
 }
 
 void presstoplay::ViewAvatarsFrom(bool show) {
@@ -195,7 +190,7 @@ void presstoplay::ViewAvatarsFrom(bool show) {
 
 void presstoplay::ViewAvatars(bool show) {
   WexHelper::ClickAndVibrate();
-  const AvatarGrid& grid = avatarBoxes.mainGrid;
+  const AvatarGrid grid = avatarBoxes.MainGrid();
   if (show) {
     const Vec3 centre = ScreenCentre();
     grid.box->SetPosition(centre).Child(0).SetActive(currentState == STATE::MAIN_SHOP);
@@ -206,7 +201,7 @@ void presstoplay::ViewAvatars(bool show) {
     DisplayMainAvatars();
   } else {
     PutMarkerAway();
-    ShowCells(grid, false);
+    Switch(false, grid.cells);
   }
   Switch(show, {grid.box, avatarBoxes.mainAvatarCanvas, grid.goBackButton});
 }
@@ -220,19 +215,19 @@ void presstoplay::CloseMainAvatars() {
 }
 
 void presstoplay::DisplayMainAvatars() {
-  if (avatarBoxes.mainGrid.cells.empty()) CreateMainAvatars();
+  if (avatarBoxes.mainAvatarsSceneObjects.empty()) CreateMainAvatars();
   ShowOrHideMainAvatars(true);
-  MarkChosenAvatar(avatarBoxes.mainGrid);
+  MarkChosenAvatar(avatarBoxes.MainGrid());
 }
 
 void presstoplay::CreateMainAvatars() {
   WexHelper::AddDebug("ptp::cma, avatars.Length: " + std::to_string(pictures.avatars.size()));
-  CreateCells(avatarBoxes.mainGrid, ScreenCentre() + kMainGridStart);
+  CreateCells(avatarBoxes.MainGrid(), ScreenCentre() + kMainGridStart);
 }
 
 void presstoplay::ShowOrHideMainAvatars(bool show) {
-  LayOut(avatarBoxes.mainGrid, ScreenCentre() + kMainGridStart);
-  ShowCells(avatarBoxes.mainGrid, show);
+  LayOut(avatarBoxes.MainGrid(), ScreenCentre() + kMainGridStart);
+  Switch(show, avatarBoxes.mainAvatarsSceneObjects);
 }
 
 void presstoplay::SaveGamerMainAvatar(bool closeDialog) {

@@ -17,10 +17,6 @@ using menu::SpriteOf;
 
 constexpr int kNoPrice = -1;
 
-constexpr int kDimmerUnderGrid = 3;
-constexpr int kDimmerUnderDialog = 22;
-constexpr int kDimmerUnderAnimation = 180;
-
 /// How the one message text looks, and how far above the middle of the view its canvas stands.
 struct MessageStyle {
   float height;
@@ -102,12 +98,12 @@ void presstoplay::OfferAvatar(const std::string& name) {
 void presstoplay::ShowAvatarPurchase(bool show, const std::string& name) {
   WexHelper::ClickAndVibrate();
   StopPurchaseSound();
-  const AvatarGrid& grid = OpenGrid();
+  const AvatarGrid grid = OpenGrid();
   Switch(!show, {profile.currentPictureFrameSceneObject, grid.goBackButton, grid.saveButton});
-  for (const Thing& cell : grid.cells) cell->SetActive(!show);
+  Switch(!show, grid.cells);
 
   ShowDimmer();
-  SetDimmerOrder(show ? kDimmerUnderDialog : kDimmerUnderGrid);
+  SetDimmerOrder(show ? menu::kOfferDimmerOrder : menu::kLowDimmerOrder);
   // In the junk shop the box has a shade of its own, and nothing would take the dimmer away.
   if (!show && currentState == STATE::MAIN_SHOP) blackBackground->SetActive(false);
 
@@ -166,7 +162,7 @@ void presstoplay::PurchaseAvatar(const std::string& name, int costInCoins,
                         AvatarSprite(GetTexture(name), {0.5f, 0.5f}))
       .SetName(name);
   ShowDimmer();
-  SetDimmerOrder(kDimmerUnderAnimation);
+  SetDimmerOrder(menu::kPurchaseDimmerOrder);
   const Vec2 screen{static_cast<float>(platform::ScreenWidth()),
                     static_cast<float>(platform::ScreenHeight())};
   purchase.purchaseAvatarContinueButton

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "frontend/presstoplay.h"
 #include "platform/animation/animator.h"
 #include "platform/log.h"
@@ -13,8 +15,11 @@ using Things = std::vector<Ref<SceneObject>>;
 
 constexpr int kLevels = 5;
 
-void SwitchAll(const Things& things, bool on) {
-  for (const auto& each : things) each->SetActive(on);
+/// The names of a character's two figures on the carousel: chosen, and idle.
+std::pair<const char*, const char*> FiguresOf(presstoplay::Character character) {
+  if (character == presstoplay::Character::TILDA) return {"tilda chosen", "tilda idle"};
+  if (character == presstoplay::Character::MILO) return {"MiloChosen", "MiloIdle"};
+  return {"tobin chosen", "tobin idle"};
 }
 
 void ReportShownLevel(const std::string& tag) {
@@ -32,34 +37,30 @@ bool ShownLevelIsKnown(const std::string& tag) {
 
 }  // namespace
 
-Things presstoplay::ProgressMap::Buttons() const {
+Things ProgressMap::Buttons() const {
   return {marketSquareLevelButton, twoBridgesLevelButton, twoRampsLevelButton, yorkHillLevelButton,
           eyeBrowsLevelButton};
 }
 
-Things presstoplay::ProgressMap::Highlights() const {
+Things ProgressMap::Highlights() const {
   return {progressMapHighlightParticleSystem, progressMapHighlightParticleSystemLake,
           progressMapHighlightParticleSystemCity, progressMapHighlightParticleSystemHill,
           progressMapHighlightParticleSystemEyeBrow};
 }
 
-Things presstoplay::ProgressMap::Pictures() const {
+Things ProgressMap::Pictures() const {
   return {twoBridgesLevelSprite, twoRampsLevelSprite, yorkHillLevelSprite, eyeBrowsLevelSprite};
 }
 
-Things presstoplay::ProgressMap::Clouds() const {
-  return {lakeCloud, cliffCloud, hillCloud, eyeBrowCloud};
-}
+Things ProgressMap::Clouds() const { return {lakeCloud, cliffCloud, hillCloud, eyeBrowCloud}; }
 
-Things presstoplay::ProgressMap::Arrows() const {
+Things ProgressMap::Arrows() const {
   return {lakeArrowButton, cityArrowButton, hillArrowButton, eyeBrowArrowButton};
 }
 
 void presstoplay::chosenPlayer(bool select, Character character) {
-  std::string shown = "tobin chosen", hidden = "tobin idle";
-  if (character == Character::TILDA) shown = "tilda chosen", hidden = "tilda idle";
-  if (character == Character::MILO) shown = "MiloChosen", hidden = "MiloIdle";
-  if (!select) shown.swap(hidden);
+  auto [shown, hidden] = FiguresOf(character);
+  if (!select) std::swap(shown, hidden);
 
   const Thing screen = platform::Find("Character choice screen");
   if (const Thing figure = screen ? screen->FindDescendant(shown) : nullptr) {
@@ -80,7 +81,7 @@ void presstoplay::ShowOrHideCharacterChoiceScreen(bool show) {
 void presstoplay::ShowOrHideProgressionMapDetails(bool show) {
   for (const Things& row :
        {map.Buttons(), map.Arrows(), map.Clouds(), map.Highlights(), map.Pictures()}) {
-    SwitchAll(row, show);
+    Switch(show, row);
   }
   for (const Thing& water : {map.water2D, map.waterProDaytime}) {
     if (water) water->SetActive(show);
@@ -105,7 +106,7 @@ void presstoplay::Progressmap() {
 
 void presstoplay::ProgressMapShowArrowsBasedOnCurrentLevel() {
   const int shown = UserSettings::gamerMaxShownLevel;
-  SwitchAll(map.Arrows(), false);
+  Switch(false, map.Arrows());
   if (UserSettings::gamerMaxAvailableLevel <= shown) return;
   if (ShownLevelIsKnown("ptp::pmsabocl") && shown < kLevels) {
     map.Arrows()[shown - 1]->SetActive(true);
@@ -120,7 +121,7 @@ void presstoplay::ProgressMapShowCloudsBasedOnCurrentLevel() {
 
 void presstoplay::ProgressMapShowHighlightBasedOnCurrentLevel() {
   const int played = UserSettings::gamerMaxPlayedLevel;
-  SwitchAll(map.Highlights(), false);
+  Switch(false, map.Highlights());
   if (played == UserSettings::gamerMaxShownLevel) return;
   if (played >= 0 && played < kLevels) {
     map.Highlights()[played]->SetActive(true);

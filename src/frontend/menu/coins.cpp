@@ -2,6 +2,7 @@
 #include "platform/audio/audio.h"
 #include "platform/ui/widgets.h"
 #include "services/dont_destroy.h"
+#include "services/saturating.h"
 #include "services/sound_manager.h"
 #include "services/user_settings.h"
 #include "services/wex_helper.h"
@@ -12,6 +13,9 @@ namespace {
 using platform::AdvertResult;
 
 constexpr int kAdvertReward = 100;
+/// In seconds: how long the counting is heard after its end, and when the counter shows in a room.
+constexpr float kSoundTail = 0.25f;
+constexpr float kCounterDelay = 0.5f;
 /// Between the counter and the edges of the view.
 constexpr float kCounterMargin = 0.2f;
 
@@ -43,9 +47,9 @@ void presstoplay::IncrementCoins() {
   const int share = coins.newCoinsToAdd / WexHelper::GetDivider(coins.newCoinsToAdd);
   const int step = share < 1 ? coins.newCoinsToAdd : share;
   coins.newCoinsToAdd -= step;
-  UserSettings::SaveGamerCoins(UserSettings::gamerCoins + step);
+  UserSettings::SaveGamerCoins(SaturatingAdd(UserSettings::gamerCoins, step));
   UpdateCoins();
-  if (coins.newCoinsToAdd == 0 && coins.coinsAudioSource) StartRoutine(StopCoinAudio(0.25f));
+  if (coins.newCoinsToAdd == 0 && coins.coinsAudioSource) StartRoutine(StopCoinAudio(kSoundTail));
 }
 
 platform::Routine presstoplay::StopCoinAudio(float seconds) {
@@ -65,7 +69,7 @@ void presstoplay::ShowCoinCounter(Thing centre, bool show, bool /*unused*/) {
 }
 
 platform::Routine presstoplay::FadeImage(bool /*unused*/, bool showCoinButton) {
-  co_await platform::Seconds{0.5f};
+  co_await platform::Seconds{kCounterDelay};
   ShowCoinCounter(nullptr, true, showCoinButton);
 }
 

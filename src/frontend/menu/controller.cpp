@@ -20,7 +20,6 @@
 namespace wex {
 namespace {
 
-constexpr int kPictureFrameOrder = 150;
 /// Each change of room wakes this many of the pool, so that little is left for the loading screen.
 constexpr int kZombiesPerGlide = 5;
 /// The ink round the overlays' letters, in pixels.
@@ -70,12 +69,12 @@ void presstoplay::OnStarted() {
   coins.screenToWorld = platform::Camera::Main()->ScreenToWorld(ScreenSize());
   StartRoutine(FadeImage(false, true));
   if (const Thing frame = profile.currentPictureFrameSceneObject) {
-    frame->Get<platform::Renderer>()->sortingOrder = kPictureFrameOrder;
+    frame->Get<platform::Renderer>()->sortingOrder = menu::kPictureFrameOrder;
     SetFramePosition(FRAME_POSITION::MAIN_SCREEN);
   }
 
   pressToPlay.allp2p = platform::FindAllWithTag("p2p");
-  for (const Thing& each : pressToPlay.allp2p) each->SetActive(false);
+  Switch(false, pressToPlay.allp2p);
   if (DontDestroy::Instance) singlePlayerGame = DontDestroy::Instance->IsSinglePlayerGame();
   ApplyPreferences();
 
@@ -103,17 +102,7 @@ void presstoplay::ApplyPreferences() {
   initiliseDefaultPlayer(UserSettings::playAsTobin, true);
 
   settingsScript = platform::Find("KeepAround")->Get<UserSettings>();
-  switch (settingsScript->GetPlayerControlType()) {
-    case UserSettings::PlayerControlType::JOYSTICK_TO_THE_LEFT:
-      LeftControlSelected();
-      break;
-    case UserSettings::PlayerControlType::JOYSTICK_TO_THE_RIGHT:
-      RightControlSelected();
-      break;
-    default:
-      TiltControlSelected();
-  }
-  controls.vibrationTickImage->Get<platform::Renderer>()->SetEnabled(UserSettings::vibrationOn);
+  ShowControls();
 }
 
 void presstoplay::FrameStep() {
@@ -209,14 +198,14 @@ Vec3 presstoplay::ScreenCentre() {
   return platform::Camera::Main()->ScreenToWorld(ScreenSize() / 2);
 }
 
-void presstoplay::Switch(bool on, std::initializer_list<Thing> things) {
+void presstoplay::Switch(bool on, const std::vector<Thing>& things) {
   for (const Thing& each : things) each->SetActive(on);
 }
 
 void presstoplay::ShowDimmer() { blackBackground->SetPosition(ScreenCentre()).SetActive(true); }
 
-void presstoplay::SetDimmerOrder(int sortingOrder) {
-  blackBackground->Get<platform::Renderer>()->sortingOrder = sortingOrder;
+void presstoplay::SetDimmerOrder(menu::DialogOrder order) {
+  blackBackground->Get<platform::Renderer>()->sortingOrder = order;
 }
 
 }  // namespace wex

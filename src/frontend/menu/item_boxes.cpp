@@ -45,7 +45,7 @@ void presstoplay::ShowItemBox(Thing item, const char* titleKey, bool inUse, bool
   const Thing third = item == shop.halloweenBundleButton
                           ? (german ? shop.noAdsGerButton : shop.noAdsButton)
                           : (german ? shop.comingSoonGerButton : shop.comingSoonButton);
-  for (const Thing& each : shop.Items()) each->SetActive(false);
+  Switch(false, shop.Items());
   Switch(false, {shop.comingSoonButton, shop.comingSoonGerButton});
   item->SetPosition(row - Vec3{kItemStep, 0}).SetActive(true);
   shop.defaultButton->SetPosition(row).SetActive(true);

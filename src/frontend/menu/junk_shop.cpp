@@ -25,9 +25,7 @@ void presstoplay::LeaveMainShop() {
   WexHelper::ClickAndVibrate();
 }
 
-void presstoplay::ShowJunkShopButtons2(bool show) {
-  for (const Thing& button : shop.Buttons()) button->SetActive(show);
-}
+void presstoplay::ShowJunkShopButtons2(bool show) { Switch(show, shop.Buttons()); }
 
 platform::Routine presstoplay::ShowJunkShopButtonsDelayed(bool show, float wait) {
   co_await platform::Seconds{wait};

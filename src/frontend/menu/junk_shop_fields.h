@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "services/vocabulary.h"
 
@@ -41,13 +41,13 @@ struct JunkShop {
   /// Its second child shows the frame, and that child's first the item.
   Ref<SceneObject> avatarBoxSmallPurchaseAnimation;
 
-  std::array<Ref<SceneObject>, 8> Buttons() const {
+  std::vector<Ref<SceneObject>> Buttons() const {
     return {milosJunkShopGoBackButton,  milosJunkShopATMButton,         milosJunkShopAvatarButton,
             milosJunkShopBundlesButton, milosJunkShopConsumablesButton, milosJunkShopEmptyButton,
             milosJunkShopSkinsButton,   milosJunkShopMapsButton};
   }
   /// By `Item`.
-  std::array<Ref<SceneObject>, 6> Items() const {
+  std::vector<Ref<SceneObject>> Items() const {
     return {halloweenBundleButton, halloweenMapsButton, halloweenSkinsButton,
             noAdsButton,           noAdsGerButton,      defaultButton};
   }

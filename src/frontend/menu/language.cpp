@@ -31,10 +31,10 @@ void RefreshButtons(const presstoplay& c) {
           {c.settings.usernameBoxGoBackButton, "GoBack"},
           {c.settings.resetConfirmationBoxGoBackButton, "GoBack"},
           {c.settings.resetConfirmationBoxSaveButton, "ResetProfile"},
-          {c.avatarBoxes.mainGrid.goBackButton, "GoBack"},
-          {c.avatarBoxes.mainGrid.saveButton, "ChangeAvatar"},
-          {c.avatarBoxes.profileGrid.goBackButton, "GoBack"},
-          {c.avatarBoxes.profileGrid.saveButton, "ChangeAvatar"},
+          {c.avatarBoxes.mainAvatarBoxGoBackButton, "GoBack"},
+          {c.avatarBoxes.mainAvatarBoxSaveButton, "ChangeAvatar"},
+          {c.avatarBoxes.avatarBoxGoBackButton, "GoBack"},
+          {c.avatarBoxes.avatarBoxSaveButton, "ChangeAvatar"},
           {c.purchase.purchaseTheAvatarGoBackButton, "GoBack"},
           {c.purchase.purchaseAvatarBuyGreyedButton, "BUY"},
           {c.purchase.purchaseAvatarBuyButton, "BUY"},
@@ -127,10 +127,20 @@ void RefreshPictures(const presstoplay& c) {
   }
 }
 
-void RefreshSizes(const presstoplay::MainScreen& screen) {
+void RefreshSizes(const MainScreen& screen) {
   WexHelper::SetSceneObjectWidth(screen.aboutButton, "AboutButtonWidth");
   WexHelper::SetSceneObjectZRotation(screen.aboutButton->Child(0), "AboutButtonZRotation");
   WexHelper::SetSceneObjectWidth(screen.howToPlayButton, "HowToPlayButtonWidth");
+}
+
+void HoistFlag(const LanguageChoice& flags, const std::string& code) {
+  menu::SpriteOf(flags.uklanguageButton) =
+      code == UserSettings::gamerLanguageGBConst ? flags.ukActiveSprite : flags.ukDeactivatedSprite;
+  menu::SpriteOf(flags.uslanguageButton) =
+      code == UserSettings::gamerLanguageUSConst ? flags.usActiveSprite : flags.usDeactivatedSprite;
+  menu::SpriteOf(flags.germanlanguageButton) = code == UserSettings::gamerLanguageDConst
+                                                   ? flags.germanActiveSprite
+                                                   : flags.germanDeactivatedSprite;
 }
 
 }  // namespace
@@ -138,8 +148,8 @@ void RefreshSizes(const presstoplay::MainScreen& screen) {
 void presstoplay::ShowLanguage(bool show) {
   WexHelper::ClickAndVibrate();
   SelectLanguage(UserSettings::gamerChosenLanguage);
-  Switch(show,
-         {language.languageDialog, language.uk.button, language.us.button, language.german.button});
+  Switch(show, {language.languageDialog, language.uklanguageButton, language.uslanguageButton,
+                language.germanlanguageButton});
   if (show) {
     HideAllDialogButtons();
     ShowProfileSettingsBox(false);
@@ -155,12 +165,7 @@ void presstoplay::SelectLanguage(const std::string& code) {
   if (chosen != UserSettings::gamerLanguageUSConst && chosen != UserSettings::gamerLanguageDConst) {
     chosen = UserSettings::gamerLanguageGBConst;
   }
-  const auto hoist = [&](const LanguageChoice::Flag& flag, const char* itsCode) {
-    menu::SpriteOf(flag.button) = chosen == itsCode ? flag.activeSprite : flag.deactivatedSprite;
-  };
-  hoist(language.uk, UserSettings::gamerLanguageGBConst);
-  hoist(language.us, UserSettings::gamerLanguageUSConst);
-  hoist(language.german, UserSettings::gamerLanguageDConst);
+  HoistFlag(language, chosen);
 
   UserSettings::gamerChosenLanguage = chosen;
   if (UserSettings::SaveGamerStringValue(chosen, UserSettings::gamerChosenLanguageConst)) {

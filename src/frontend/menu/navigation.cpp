@@ -10,8 +10,7 @@
 namespace wex {
 namespace {
 
-void TurnPage(const presstoplay::HowToPlayPages& pages, Ref<SceneObject> from,
-              Ref<SceneObject> to) {
+void TurnPage(const HowToPlayPages& pages, Ref<SceneObject> from, Ref<SceneObject> to) {
   WexHelper::ClickAndVibrate();
   SoundManager::Instance->PlaySingleInPool(pages.chalkClip, false);
   from->SetActive(false);
@@ -23,7 +22,7 @@ void TurnPage(const presstoplay::HowToPlayPages& pages, Ref<SceneObject> from,
 void presstoplay::presstoplaybutton() {
   WexHelper::ClickAndVibrate();
   animator->SetTrigger("clicked");
-  for (const Thing& each : pressToPlay.allp2p) each->SetActive(true);
+  Switch(true, pressToPlay.allp2p);
 }
 
 void presstoplay::singleplayer() {
@@ -63,7 +62,7 @@ platform::Routine presstoplay::MainMenuDelayed() { return GlideAndHidePressToPla
 platform::Routine presstoplay::GlideAndHidePressToPlay(const char* trigger, float seconds) {
   animator->SetTrigger(trigger);
   co_await platform::Seconds{seconds};
-  for (const Thing& each : pressToPlay.allp2p) each->SetActive(false);
+  Switch(false, pressToPlay.allp2p);
 }
 
 platform::Routine presstoplay::Wait() { co_await platform::Seconds{5}; }

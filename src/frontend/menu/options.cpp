@@ -11,9 +11,6 @@ namespace {
 
 using ControlType = UserSettings::PlayerControlType;
 
-constexpr int kDimmerAtRest = 5;
-constexpr int kDimmerUnderOptions = 3;
-
 SoundManager& Sound() { return *SoundManager::Instance; }
 
 void StopAndForget(Ref<platform::AudioSource>& source) {
@@ -59,7 +56,7 @@ void presstoplay::EnableOrDisableOptionsButtons(bool enable) {
 }
 
 void presstoplay::ShowOptionsDimmer(bool show) {
-  SetDimmerOrder(show ? kDimmerUnderOptions : kDimmerAtRest);
+  SetDimmerOrder(show ? menu::kLowDimmerOrder : menu::kRestingDimmerOrder);
   if (show) {
     ShowDimmer();
   } else {
@@ -148,6 +145,20 @@ void presstoplay::ControllerSettings() {
   WexHelper::ClickAndVibrate();
   controls.controllersettings->SetActive(true);
   ShowOptionsDimmer(true);
+}
+
+void presstoplay::ShowControls() {
+  switch (settingsScript->GetPlayerControlType()) {
+    case ControlType::JOYSTICK_TO_THE_LEFT:
+      LeftControlSelected();
+      break;
+    case ControlType::JOYSTICK_TO_THE_RIGHT:
+      RightControlSelected();
+      break;
+    default:
+      TiltControlSelected();
+  }
+  controls.vibrationTickImage->Get<platform::Renderer>()->SetEnabled(UserSettings::vibrationOn);
 }
 
 void presstoplay::LeftControlSelected() {

@@ -47,13 +47,11 @@ struct ControllerDialog {
 };
 
 struct LanguageChoice {
-  struct Flag {
-    Ref<SceneObject> button;
-    SpritePtr activeSprite, deactivatedSprite;
-  };
-
   Ref<SceneObject> languageDialog, chooseLanguageTitleText, goBacklanguageButton;
-  Flag uk, us, german;
+  Ref<SceneObject> uklanguageButton, uslanguageButton, germanlanguageButton;
+  /// The flag of the chosen language is bright, and the others are dull.
+  SpritePtr ukActiveSprite, usActiveSprite, germanActiveSprite;
+  SpritePtr ukDeactivatedSprite, usDeactivatedSprite, germanDeactivatedSprite;
 };
 
 }  // namespace wex

@@ -5,6 +5,7 @@
 #include "frontend/presstoplay.h"
 #include "platform/strings.h"
 #include "services/dont_destroy.h"
+#include "services/saturating.h"
 #include "services/wex_helper.h"
 
 namespace wex {
@@ -12,10 +13,6 @@ namespace {
 
 using menu::SpriteOf;
 using menu::TextOf;
-
-// The box lies under the dimmer on the main screen, and on top of the profile settings.
-constexpr int kOrderOnMainScreen = 1;
-constexpr int kOrderInSettings = 12;
 
 constexpr Vec2 kScreenMargin{1.0f, 0.25f};
 constexpr float kGapAboveButton = 0.5f;
@@ -73,7 +70,8 @@ void presstoplay::SetUserProfileProgressBar() {
 }
 
 void presstoplay::IncrementPlayersCurrentXP() {
-  UserSettings::playersCurrentXP += UserSettings::playersCurrentXP / 10;
+  int& experience = UserSettings::playersCurrentXP;
+  experience = SaturatingAdd(experience, experience / 10);
   SetUserProfileData();
 }
 
@@ -89,7 +87,7 @@ void presstoplay::SetFramePosition(FRAME_POSITION kind, Vec3 frameVector) {
   const auto place = [this](Vec2 position, bool inSettings) {
     ChangeUserProfilePosition(position);
     profile.userProfile->Get<platform::SortingGroup>()->sortingOrder =
-        inSettings ? kOrderInSettings : kOrderOnMainScreen;
+        inSettings ? menu::kProfileInSettingsOrder : menu::kProfileOnMainScreenOrder;
     profile.viewAvatarsButton->SetActive(inSettings);
   };
 

@@ -77,7 +77,8 @@ void presstoplay::ResetProfile() {
   if (erased) {
     WexHelper::SaveTextureToFile(nullptr, Profile::FACEBOOK_FILE_NAME);
     WexHelper::SaveTextureToFile(nullptr, Profile::AVATAR_FILE_NAME);
-    Switch(true, {mainScreen.howToPlaySignParticleSystem});
+    mainScreen.howToPlaySignParticleSystem->SetActive(true);
+    ShowControls();
   }
   DontDestroy::Instance->GetLanguageStrings(Profile::gamerChosenLanguage);
   RefreshLanguage();

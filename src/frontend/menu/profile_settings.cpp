@@ -63,9 +63,9 @@ void presstoplay::HideAllDialogButtons() {
   Switch(false,
          {settings.profileSettingsEraseProfileText, settings.resetConfirmationBox,
           settings.resetConfirmationBoxSaveButton, settings.resetConfirmationBoxGoBackButton});
-  Switch(false, {avatarBoxes.profileGrid.box, avatarBoxes.profileGrid.goBackButton,
-                 avatarBoxes.mainGrid.box, avatarBoxes.mainGrid.goBackButton,
-                 avatarBoxes.mainAvatarCanvas});
+  Switch(false,
+         {avatarBoxes.avatarbox, avatarBoxes.avatarBoxGoBackButton, avatarBoxes.mainAvatarbox,
+          avatarBoxes.mainAvatarBoxGoBackButton, avatarBoxes.mainAvatarCanvas});
 }
 
 void presstoplay::TurnUnderlyingButtonsOnOrOff(bool on) {

@@ -27,6 +27,7 @@ bool presstoplay::ProfileButtonsShow() const {
 void presstoplay::LinkToFacebook() {
   const Ref<FacebookConnection> connection = Connection();
   if (!connection) return;
+  const bool wasLoggedIn = connection->IsLoggedIn();
   // The answers may come when the player has gone on to another dialog, or another scene.
   const Ref self(this);
   connection->FBLogin(
@@ -36,6 +37,8 @@ void presstoplay::LinkToFacebook() {
       [self] {
         if (self && self->ProfileButtonsShow()) self->AmUnableToConnectToFacebook(true);
       });
+  // A reset takes the picture away but leaves the account logged in, and then a login does nothing.
+  if (wasLoggedIn) connection->GetFacebookInformation();
 }
 
 void presstoplay::LoadFacebookAvatar() {

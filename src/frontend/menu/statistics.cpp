@@ -30,7 +30,7 @@ void presstoplay::ShowStats(bool show) {
          {room.Statspage, room.leftStatsTextObject, room.rightStatsTextObject, room.statsXButton});
   Switch(!show, {room.AchievementboardSmall, room.AchievementStatsButton,
                  room.AchievemenMainMenutButton, room.AchievementMantelpieceBoardParticleSystem});
-  for (const Thing& part : room.fire) part->SetActive(!show);
+  Switch(!show, room.fire);
   ShowMiniAchievements(!show);
 }
 

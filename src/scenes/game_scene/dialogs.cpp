@@ -187,7 +187,7 @@ void BuildStartDialog(HUD& hud, GameLogic& session) {
 
   auto& start = hud.start;
   SceneObject& panel = kit::AddPanel(*session.mpDialog, "MPPanel", kAt, kSize, "");
-  start.mpTitlePlayerText = panel.Child(0).Child(0);
+  start.mpTitlePlayerText = kit::TitleOf(panel);
   AddTwoVillages(panel, {0, 180});
   start.mpHintText =
       kit::AddLabel(panel, "HostOrJoinText", "LookingForServer", {0, -35}, {1040, 110});

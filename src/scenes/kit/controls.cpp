@@ -70,6 +70,8 @@ SceneObject& AddPanel(SceneObject& parent, std::string name, Vec2 at, Vec2 size,
   return panel;
 }
 
+SceneObject& TitleOf(SceneObject& panel) { return panel.Child(0).Child(0); }
+
 SceneObject& AddRibbon(SceneObject& parent, std::string name, std::string_view key, Vec2 at,
                        float width) {
   SceneObject& ribbon = AddImage(parent, std::move(name), "Sprites/Kit/Ribbon", at, {width, 130});

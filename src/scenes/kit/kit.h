@@ -63,9 +63,15 @@ SceneObject& AddGroup(SceneObject& parent, std::string name, Vec2 at = {},
 /// Without a size it is as large as the picture has texels.
 SceneObject& AddImage(SceneObject& parent, std::string name, std::string_view sprite, Vec2 at,
                       Vec2 size = {});
+/// The picture keeps its proportions, and is as large as fits into `size`.
+SceneObject& AddFittedImage(SceneObject& parent, std::string name, std::string_view sprite, Vec2 at,
+                            Vec2 size);
 /// A text that wraps in its rectangle and shrinks to fit it.
 SceneObject& AddLabel(SceneObject& parent, std::string name, std::string_view key, Vec2 at,
                       Vec2 size, const Lettering& lettering = Body());
+/// The same with a text that is alike in every language, such as a number.
+SceneObject& AddLiteral(SceneObject& parent, std::string name, std::string text, Vec2 at, Vec2 size,
+                        const Lettering& lettering);
 
 /// Orange is the main action, red one that cannot be undone, and grey is inactive.
 enum class Paint { Orange, Wood, Grey, Red };
@@ -89,6 +95,8 @@ SceneObject& AddPanel(SceneObject& parent, std::string name, Vec2 at, Vec2 size)
 /// The same with a ribbon, its first child, across the top edge. That covers 70 pixels of it.
 SceneObject& AddPanel(SceneObject& parent, std::string name, Vec2 at, Vec2 size,
                       std::string_view titleKey);
+/// The text on the ribbon of such a panel.
+SceneObject& TitleOf(SceneObject& panel);
 /// A red ribbon, 130 pixels high, whose first child is the text.
 SceneObject& AddRibbon(SceneObject& parent, std::string name, std::string_view key, Vec2 at,
                        float width = 680);

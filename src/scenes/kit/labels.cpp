@@ -92,6 +92,13 @@ SceneObject& AddImage(SceneObject& parent, std::string name, std::string_view sp
   return image;
 }
 
+SceneObject& AddFittedImage(SceneObject& parent, std::string name, std::string_view sprite, Vec2 at,
+                            Vec2 size) {
+  SceneObject& image = AddImage(parent, std::move(name), sprite, at, size);
+  image.Get<platform::Image>()->preserveAspect = true;
+  return image;
+}
+
 SceneObject& AddLabel(SceneObject& parent, std::string name, std::string_view key, Vec2 at,
                       Vec2 size, const Lettering& lettering) {
   SceneObject& label = AddGroup(parent, std::move(name), at, size);
@@ -99,6 +106,13 @@ SceneObject& AddLabel(SceneObject& parent, std::string name, std::string_view ke
   text.style = lettering.style;
   text.color = lettering.color;
   if (!key.empty()) label.Add<Translated>(text, key);
+  return label;
+}
+
+SceneObject& AddLiteral(SceneObject& parent, std::string name, std::string text, Vec2 at, Vec2 size,
+                        const Lettering& lettering) {
+  SceneObject& label = AddLabel(parent, std::move(name), "", at, size, lettering);
+  label.Get<Text>()->text = std::move(text);
   return label;
 }
 

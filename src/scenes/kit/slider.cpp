@@ -1,4 +1,3 @@
-#include "platform/physics/physics.h"
 #include "scenes/kit/kit.h"
 #include "session/slider_clicked.h"
 #include "session/slider_drag.h"

@@ -34,18 +34,18 @@ void AddBalloon(SceneObject& room) {
 }  // namespace
 
 void BuildAbout(presstoplay& controller) {
-  presstoplay::AboutPage& page = controller.aboutPage;
+  AboutPage& page = controller.aboutPage;
   AddBalloon(platform::CreateObject("About", kAbout));
   page.nicemusic = platform::LoadAudioClip("Sounds/Music/about_gentle_air");
 
-  SceneObject& canvas = kit::WorldCanvas("AboutCanvas", kAbout, kPixelsPerUnit, "Hud");
+  SceneObject& canvas = RoomCanvas("AboutCanvas", kAbout);
   SceneObject& board = kit::AddPanel(canvas, "AboutBoard", {300, 40}, {1120, 800}, "About");
   for (const float x : {-500.0f, 500.0f}) {
     kit::AddImage(canvas, "Cloud", "Sprites/Menu/Cloud", {300 + x, -385}, {330, 172});
   }
 
-  page.AboutSign = kit::AddImage(board, "AboutSign", "Sprites/Title/Logo", {0, 170}, {680, 318});
-  page.AboutSign->Get<platform::Image>()->preserveAspect = true;
+  page.AboutSign =
+      kit::AddFittedImage(board, "AboutSign", "Sprites/Title/Logo", {0, 170}, {680, 318});
   page.aboutWritingTitleText = kit::AddLabel(board, "AboutWritingTitle", "AboutWritingTitle",
                                              {0, -40}, {960, 80}, kit::Heading(48));
   page.AboutBramblewickGames =

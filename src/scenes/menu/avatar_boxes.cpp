@@ -36,7 +36,8 @@ void BuildCell(SceneObject& cell) {
   cell.Add<platform::Button>();
 }
 
-AvatarGrid BuildGrid(const std::string& name, kit::Action goBack, kit::Action save) {
+void BuildGrid(const AvatarGrid& grid, const std::string& name, kit::Action goBack,
+               kit::Action save) {
   SceneObject& canvas = DialogCanvas(name + "s", kOptions, kInnerDialogOrder).SetActive(true);
   SceneObject& box =
       kit::AddImage(canvas, name + "Box", kBrownBox, {}, {1640, 850}).SetActive(false);
@@ -45,19 +46,18 @@ AvatarGrid BuildGrid(const std::string& name, kit::Action goBack, kit::Action sa
   // The rows below the first leave room for one onlooker.
   figures::AddZombie(box, 1, figures::Pose::Idle,
                      {.feet = {672, -240}, .height = 310, .pixelsPerUnit = 1, .mirrored = true});
-  return {.box = box,
-          .group = kit::AddGroup(canvas, name + "Group"),
-          .goBackButton = kit::AddButton(canvas, name + "GoBackButton", "", {0, -326}, {340, 96},
-                                         Paint::Wood, std::move(goBack))
-                              .SetActive(false),
-          .saveButton = kit::AddButton(box, name + "SaveButton", "", {550, -326}, {420, 96},
-                                       Paint::Orange, std::move(save))};
+  grid.box = box;
+  grid.group = kit::AddGroup(canvas, name + "Group");
+  grid.goBackButton = kit::AddButton(canvas, name + "GoBackButton", "", {0, -326}, {340, 96},
+                                     Paint::Wood, std::move(goBack))
+                          .SetActive(false);
+  grid.saveButton = kit::AddButton(box, name + "SaveButton", "", {550, -326}, {420, 96},
+                                   Paint::Orange, std::move(save));
 }
 
 void BuildPurchaseDialog(presstoplay& c) {
   AvatarPurchase& purchase = c.purchase;
-  SceneObject& canvas =
-      DialogCanvas("AvatarPurchase", kOptions, kAvatarPurchaseOrder).SetActive(true);
+  SceneObject& canvas = DialogCanvas("AvatarPurchase", kOptions, kOfferOrder).SetActive(true);
   SceneObject& dialog = kit::AddPanel(canvas, "AvatarPurchaseDialog", {}, {1180, 640}, "ForSale");
   purchase.purchaseTheAvatarDialog = dialog.SetActive(false);
   purchase.silhouette = kit::AddGroup(dialog, "Silhouette", {0, -112}, {270, 270});
@@ -87,17 +87,19 @@ void BuildAvatarBoxes(presstoplay& c) {
   ListAvatars(c);
   AvatarBoxes& boxes = c.avatarBoxes;
   boxes.emptySceneObjectPrefab = {"AvatarCell", BuildCell};
-  boxes.profileGrid = BuildGrid(
-      "ProfileAvatar", [&c] { c.HideAvatars(); }, [&c] { c.SaveGamerAvatar(); });
-  boxes.mainGrid = BuildGrid(
-      "MainAvatar", [&c] { c.CloseMainAvatars(); }, [&c] { c.SaveGamerMainAvatar(true); });
+  BuildGrid(
+      boxes.ProfileGrid(), "ProfileAvatar", [&c] { c.HideAvatars(); },
+      [&c] { c.SaveGamerAvatar(); });
+  BuildGrid(
+      boxes.MainGrid(), "MainAvatar", [&c] { c.CloseMainAvatars(); },
+      [&c] { c.SaveGamerMainAvatar(true); });
   boxes.Blue = LoadSprite(kBlueBox);
   boxes.BlueButton = LoadSprite("Sprites/Kit/ButtonBlue");
   boxes.Brown = LoadSprite(kBrownBox);
   boxes.BrownButton = kit::ButtonSprite(Paint::Wood);
 
   boxes.mainAvatarCanvas = kit::WorldCanvas("MainAvatarCanvas", kOptions, kMessagePixelsPerUnit,
-                                            "Dialog", kAvatarPurchaseOrder + 1)
+                                            "Dialog", kOfferTextOrder)
                                .SetActive(false);
   kit::AddLabel(*boxes.mainAvatarCanvas, "AvatarMessage", "", {0, 31}, {560, 120});
   BuildPurchaseDialog(c);

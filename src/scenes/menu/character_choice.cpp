@@ -110,7 +110,7 @@ CharacterchoiceArrows& AddCarousel(SceneObject& screen) {
   return arrows;
 }
 
-void AddCard(SceneObject& canvas, presstoplay::CharacterChoice& choice) {
+void AddCard(SceneObject& canvas, CharacterChoice& choice) {
   SceneObject& card = kit::AddPanel(canvas, "CharacterCard", {610, 110}, {620, 640});
   SceneObject& ribbon = kit::AddImage(card, "Ribbon", "Sprites/Kit/Ribbon", {0, 314}, {520, 130});
   choice.playingAsChoiceText =
@@ -132,15 +132,14 @@ void AddCard(SceneObject& canvas, presstoplay::CharacterChoice& choice) {
 }  // namespace
 
 void BuildCharacterChoice(presstoplay& controller) {
-  presstoplay::CharacterChoice& choice = controller.choice;
+  CharacterChoice& choice = controller.choice;
   SceneObject& screen = platform::CreateObject("Character choice screen", kCharacterChoice);
   AddTree(screen, "Green", {-9, -1.5f}, 1.1f);
   AddTree(screen, "Orange", {2.7f, -1.4f}, 0.8f);
   CharacterchoiceArrows& arrows = AddCarousel(screen);
   choice.characterChoiceScreen = screen;
 
-  SceneObject& canvas =
-      kit::WorldCanvas("CharacterChoiceCanvas", kCharacterChoice, kPixelsPerUnit, "Hud");
+  SceneObject& canvas = RoomCanvas("CharacterChoiceCanvas", kCharacterChoice);
   choice.characterChoiceScreenItems = canvas;
   AddCard(canvas, choice);
   arrows.playingAsChoiceText = choice.playingAsChoiceText;

@@ -7,7 +7,7 @@
 namespace wex::menu {
 
 void BuildCoins(presstoplay& controller) {
-  presstoplay::Coins& coins = controller.coins;
+  CoinRoom& coins = controller.coins;
   coins.coinsAudioClip = platform::LoadAudioClip("Sounds/FX/coins_counting_loop");
 
   // The counter is placed in mid-glide, so it has to travel with the camera.
@@ -17,12 +17,12 @@ void BuildCoins(presstoplay& controller) {
   kit::AddLabel(counter, "Text", "", {36, 1}, {180, 52}, kit::Title(40, kit::kGold).Plain());
   coins.coinCounterSceneObject = counter;
 
-  SceneObject& room = kit::ScreenCanvas("CoinShop", "Dialog", 100).SetActive(false);
+  SceneObject& room = kit::ScreenCanvas("CoinShop", "Dialog", kCoinRoomOrder).SetActive(false);
   // Over the junk shop there is no other dimmer.
   kit::AddDimmer(room).Get<platform::Image>()->color.a = 0.4f;
   SceneObject& panel = kit::AddPanel(room, "CoinPanel", {}, {1240, 700}, "CoinsTitle");
   coins.coinShop = room;
-  coins.coinsTitleText = panel.Child(0).Child(0);
+  coins.coinsTitleText = kit::TitleOf(panel);
 
   SceneObject& rays = kit::AddImage(panel, "Rays", "Sprites/Menu/Sunburst", {-330, 50}, {440, 440});
   rays.Get<platform::Image>()->color = kit::kGold.WithAlpha(0.3f);

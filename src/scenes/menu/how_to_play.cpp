@@ -9,7 +9,7 @@
 namespace wex::menu {
 namespace {
 
-using Pages = presstoplay::HowToPlayPages;
+using Pages = HowToPlayPages;
 using Turn = void (presstoplay::*)();
 
 constexpr struct Page {
@@ -45,10 +45,13 @@ SceneObject& AddPicture(SceneObject& page, int number) {
   if (number == 1 || number == kLessonCount) {
     kit::AddImage(picture, "Pin", "Sprites/Menu/Pin", {0, 272});
   } else {
-    for (const float x : {-300.0f, 300.0f})
+    for (const float x : {-300.0f, 300.0f}) {
       kit::AddImage(picture, "Pin", "Sprites/Menu/Pin", {x, 272});
+    }
   }
-  for (const char* language : {"English", "German"}) AddSpareSprite(picture, language, sprite);
+  for (const char* language : {"English", "German"}) {
+    AddSpareSprite(picture, language, "Sprites/Menu/" + sprite);
+  }
   Illustrate(picture, number);
   return picture;
 }
@@ -64,9 +67,8 @@ void AddPage(SceneObject& board, presstoplay& controller, int number) {
                 kit::Heading(62, kYellowChalk));
   kit::AddLabel(page, "LessonText", "Lesson" + count, {355, -50}, {720, 600},
                 kit::Body(40, kChalk).Left());
-  kit::AddLabel(page, "PageNumber", "", {0, -530}, {200, 70}, kit::Title(46))
-      .Get<platform::Text>()
-      ->text = count + " / " + std::to_string(kLessonCount);
+  kit::AddLiteral(page, "PageNumber", count + " / " + std::to_string(kLessonCount), {0, -530},
+                  {200, 70}, kit::Title(46));
 
   const auto arrow = [&](const std::string& side, float x, Turn turn) {
     if (!turn) return;
@@ -90,7 +92,7 @@ void BuildHowToPlay(presstoplay& controller) {
   Sway(AddProp(room, "Pendulum", {8.05f, 3.9f}, "Ground"), 12, 2);
   AddProp(room, "Clock", {8.05f, 4.2f}, "Ground", 1);
 
-  SceneObject& canvas = kit::WorldCanvas("HowToPlayCanvas", kHowToPlay, kPixelsPerUnit, "Hud");
+  SceneObject& canvas = RoomCanvas("HowToPlayCanvas", kHowToPlay);
   SceneObject& board = kit::AddGroup(canvas, "Blackboard", kBoard);
   for (int number = 1; number <= kLessonCount; ++number) AddPage(board, controller, number);
 

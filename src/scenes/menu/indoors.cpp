@@ -33,8 +33,8 @@ void AddConfetti(SceneObject& parent) {
 
 }  // namespace
 
-SceneObject& RoomCanvas(const std::string& name, Vec2 centre) {
-  SceneObject& canvas = kit::WorldCanvas(name, centre, kPixelsPerUnit, "Hud");
+SceneObject& BuildRoom(const std::string& name, Vec2 centre) {
+  SceneObject& canvas = RoomCanvas(name, centre);
   AddFixture(canvas, "Sprites/" + name + "/room", {});
   return canvas;
 }
@@ -54,8 +54,7 @@ SceneObject& AddFixture(SceneObject& canvas, std::string_view sprite, Vec2 at) {
 
 SceneObject& AddLanguagePictures(SceneObject& object, const std::string& sprite) {
   for (const char* language : {"English", "German"}) {
-    object.AddChild(language).SetActive(false).Add<platform::SpriteRenderer>(
-        LoadSprite(sprite + language));
+    AddSpareSprite(object, language, sprite + language);
   }
   return object;
 }
@@ -67,15 +66,14 @@ Notice BuildNotice(const std::string& name, Vec2 centre, std::string_view sprite
   SceneObject& panel = kit::AddPanel(dialog, "Panel", {}, {1160, 540});
   panel.Add<platform::Animator>(platform::Share(
       Clip("Appear", 0.25f).Scale("", {{0, {0.8f, 0.8f}}, {0.25f, {1, 1}, Ease::Overshoot}})));
-  kit::AddImage(panel, "Picture", sprite, {-360, 60}, {280, 250}).Get<Image>()->preserveAspect =
-      true;
+  kit::AddFittedImage(panel, "Picture", sprite, {-360, 60}, {280, 250});
   return {dialog, kit::AddLabel(panel, name + "Text", key, {160, 60}, {690, 290}, kit::Body(40)),
           kit::AddButton(panel, name + "OKButton", "OK", {0, -160}, kit::kButtonSize,
                          kit::Paint::Orange, std::move(onOk))};
 }
 
 SceneObject& BuildPurchaseAnimation(std::string name) {
-  SceneObject& canvas = DialogCanvas(std::move(name), {}, kPurchaseAnimationOrder);
+  SceneObject& canvas = DialogCanvas(std::move(name), {}, kPurchaseOrder);
   SceneObject& backdrop = kit::AddGroup(canvas, "Backdrop", {0, 40});
   kit::AddDimmer(backdrop).Get<Image>()->color.a = 0.92f;
   Spin(kit::AddImage(backdrop, "Rays", "Sprites/Profile/rays", {}, {1300, 1300}), 24);

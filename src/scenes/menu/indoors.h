@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/menu/dialog_order.h"
 #include "scenes/kit/kit.h"
 
 namespace wex {
@@ -12,17 +13,11 @@ class presstoplay;
 /// What the workshop, the junk shop and the parlour have in common, and their dialogs.
 namespace wex::menu {
 
-// Sorting orders in the layer Dialog. They fit between those that the controller gives the dimmer.
-inline constexpr int kDialogOrder = 10;
-inline constexpr int kInnerDialogOrder = 14;
-inline constexpr int kAvatarPurchaseOrder = 30;
-inline constexpr int kPurchaseAnimationOrder = 190;
-
 /// A point of a room's picture, measured from its upper left, as a place on the room's canvas.
 constexpr Vec2 Spot(float x, float y) { return {x - 960, 540 - y}; }
 
 /// A canvas that "Sprites/<name>/room" fills.
-SceneObject& RoomCanvas(const std::string& name, Vec2 centre);
+SceneObject& BuildRoom(const std::string& name, Vec2 centre);
 /// Switched off.
 SceneObject& DialogCanvas(std::string name, Vec2 centre, int sortingOrder = kDialogOrder);
 /// An image in the size of its sprite, with the sprite's pivot at `at`.

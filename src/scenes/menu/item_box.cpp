@@ -19,11 +19,9 @@ void AddCaption(SceneObject& item, std::string_view key) {
 
 /// Its first child is the text on its tag: the price, until the controller marks it as owned.
 void AddPriceTag(SceneObject& item, int price) {
-  platform::Text& text =
-      *kit::AddLabel(item, "Price", "", {26, -156}, {134, 50}, kit::Heading(38, kit::kInk).Plain())
-           .Get<platform::Text>();
-  text.text = std::to_string(price);
-  text.sortingOrder = 1;
+  SceneObject& text = kit::AddLiteral(item, "Price", std::to_string(price), {26, -156}, {134, 50},
+                                      kit::Heading(38, kit::kInk).Plain());
+  text.Get<platform::Text>()->sortingOrder = 1;
   AddFixture(item, kArt + "tag", {0, -158});
 }
 
@@ -69,7 +67,7 @@ void BuildItemBox(presstoplay& c) {
   shop.avatarSmallBox = DialogCanvas("ItemBox", kJunkShop);
   kit::AddDimmer(*shop.avatarSmallBox);
   SceneObject& panel = kit::AddPanel(*shop.avatarSmallBox, "ItemPanel", {}, {1020, 790}, "");
-  shop.avatarSmallBoxTitleText = panel.Child(0).Child(0);
+  shop.avatarSmallBoxTitleText = kit::TitleOf(panel);
   AddItems(c, panel);
   kit::AddLabel(panel, "Hint", "ShopHint", {0, -180}, {900, 50}, kit::Body(28, kit::kWood));
 

@@ -58,7 +58,7 @@ void AddCashMachine(presstoplay& c, SceneObject& room) {
 
 void Furnish(presstoplay& c) {
   JunkShop& shop = c.shop;
-  SceneObject& room = RoomCanvas("JunkShop", kJunkShop);
+  SceneObject& room = BuildRoom("JunkShop", kJunkShop);
   shop.milosJunkShopBack = room;
 
   shop.miloAnimation = AddCastMember(room, "Milo", figures::Villager::Milo, figures::Pose::Wave,

@@ -1,7 +1,6 @@
 #include "scenes/menu/lessons.h"
 
-#include "platform/animation/animator.h"
-#include "platform/animation/controller.h"
+#include "platform/animation/clip.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/scenery.h"
 
@@ -34,13 +33,7 @@ SceneObject& AddPiece(SceneObject& poster, const std::string& sprite, Vec2 at, V
 }
 
 void AddNumber(SceneObject& poster, const char* name, const char* text, Vec2 at) {
-  kit::AddLabel(poster, name, "", at, {150, 80}, kit::Title(54, kit::kGold))
-      .Get<platform::Text>()
-      ->text = text;
-}
-
-void Act(SceneObject& poster, Clip clip) {
-  poster.Add<platform::Animator>(platform::Share(std::move(clip.Looping())));
+  kit::AddLiteral(poster, name, text, at, {150, 80}, kit::Title(54, kit::kGold));
 }
 
 void TheSiege(SceneObject& poster) {
@@ -54,7 +47,8 @@ void Walking(SceneObject& poster) {
   AddPiece(poster, "StickKnob", {});
   AddPiece(poster, "Phone", {225, -165});
   const Vec2 west{-200, 5}, east{200, 5}, right{1, 1}, left{-1, 1}, stick{-222, -165}, push{34, 0};
-  Act(poster,
+  Repeat(
+      poster,
       Clip("Stroll", 5)
           .Position("Villager", {{0, west}, {2.5f, east, Ease::Linear}, {5, west, Ease::Linear}})
           .Scale("Villager", {{0, right}, {2.5f, left, Ease::Step}})
@@ -74,7 +68,8 @@ void Tapping(SceneObject& poster) {
   AddNumber(poster, "Score", "50", {});
   AddPiece(poster, "Pointer", {});
   const Vec2 none{0, 0}, whole{1, 1}, aside{90, -190}, onTarget{-20, -100};
-  Act(poster,
+  Repeat(
+      poster,
       Clip("Tap", 3)
           .Position("Zombie", {{0, {-250, -170}}, {1.6f, {-50, -170}, Ease::Linear}})
           .Scale("Zombie", {{0, none}, {0.2f, whole}, {1.6f, whole}, {1.75f, {1.3f, 0}}})
@@ -98,7 +93,8 @@ void Collecting(SceneObject& poster) {
   AddPiece(poster, "Tools", {}, {84, 84});
   AddPiece(poster, "Pointer", {});
   const Vec2 lying{60, -150}, slot{262, 170}, used{-60, 110}, tip{30, -62}, aside{130, -190};
-  Act(poster,
+  Repeat(
+      poster,
       Clip("Collect", 6)
           .Position("Villager", {{0, {-250, -190}}, {1.5f, {-30, -190}, Ease::Linear}})
           .Scale("Villager", {{0, {0, 0}}, {0.2f, {1, 1}}, {5.8f, {1, 1}}, {6, {0, 0}}})
@@ -128,7 +124,8 @@ void Rivals(SceneObject& poster) {
   AddVillager(poster, Villager::Tobin, Pose::Cheer, {-215, -90}, 190);
   AddVillager(poster, Villager::Tilda, Pose::Scared, {225, -90}, 190);
   AddZombie(poster, 3, Pose::Idle, {}, 120);
-  Act(poster,
+  Repeat(
+      poster,
       Clip("Throw", 2.4f)
           .Position("Zombie",
                     {{0, {-100, -60}}, {0.7f, {10, 110}, Ease::Out}, {1.4f, {110, -80}, Ease::In}})

@@ -26,9 +26,7 @@ SceneObject& BuildBackdrop() {
   dark("Church", {-660, -10});
   dark("Cottage", {690, -10});
   dark("Graves", {-520, -210});
-  kit::AddImage(canvas, "Logo", "Sprites/Title/Logo", {0, 320}, {690, 322})
-      .Get<platform::Image>()
-      ->preserveAspect = true;
+  kit::AddFittedImage(canvas, "Logo", "Sprites/Title/Logo", {0, 320}, {690, 322});
   kit::AddLabel(canvas, "LoadingTip", "LoadingTip", {0, -420}, {1800, 110},
                 kit::Body(38, kit::kPaper));
   return canvas;
@@ -37,7 +35,7 @@ SceneObject& BuildBackdrop() {
 }  // namespace
 
 void BuildLoadingScreen(presstoplay& controller) {
-  presstoplay::Loading& loading = controller.loading;
+  LoadingOverlay& loading = controller.loading;
   loading.progressionLoadingScreen = BuildBackdrop();
 
   // The controller stands it 0.7 times its scale below the middle: this puts its feet on the bar.

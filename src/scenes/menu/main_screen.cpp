@@ -1,6 +1,5 @@
 #include "frontend/presstoplay.h"
-#include "platform/animation/animator.h"
-#include "platform/animation/controller.h"
+#include "platform/animation/clip.h"
 #include "platform/audio/audio.h"
 #include "platform/graphics/particles.h"
 #include "platform/graphics/sprite.h"
@@ -50,11 +49,11 @@ void AddLurker(SceneObject& room, Vec2 at) {
                      {.feet = {0, 0.15f}, .height = 210, .mirrored = true});
   AddProp(hiding, "Roses", {}, "Default", 1);
   const Vec2 ducked{0.5f, 0.35f}, upright{1, 1};
-  hiding.Add<platform::Animator>(platform::Share(platform::Clip("Peek", 8).Looping().Scale(
-      "Zombie", {{1, ducked},
-                 {1.5f, upright, platform::Ease::Overshoot},
-                 {6, upright},
-                 {6.3f, ducked, platform::Ease::In}})));
+  Repeat(hiding,
+         platform::Clip("Peek", 8).Scale("Zombie", {{1, ducked},
+                                                    {1.5f, upright, platform::Ease::Overshoot},
+                                                    {6, upright},
+                                                    {6.3f, ducked, platform::Ease::In}}));
 }
 
 void AddScenery(SceneObject& room) {
@@ -88,7 +87,7 @@ void AddSignpost(SceneObject& canvas, presstoplay& controller) {
     Sway(hinge, 0.7f, 3 + height / 400);
     return AddSign(hinge, name, "Finger", key, {150, 0}, {440, 110}, std::move(onClick));
   };
-  presstoplay::MainScreen& screen = controller.mainScreen;
+  MainScreen& screen = controller.mainScreen;
   screen.optionsButton =
       finger("OptionsButton", "Options", 140, 6, [&] { controller.showOptionsPage(); });
   screen.achievementButton =
@@ -98,10 +97,10 @@ void AddSignpost(SceneObject& canvas, presstoplay& controller) {
 }
 
 void AddControls(presstoplay& controller) {
-  presstoplay::MainScreen& screen = controller.mainScreen;
-  SceneObject& canvas = kit::WorldCanvas("MainScreenCanvas", kMainScreen, kPixelsPerUnit, "Hud");
-  SceneObject& logo = kit::AddImage(canvas, "Logo", "Sprites/Title/Logo", {0, 285}, {900, 420});
-  logo.Get<platform::Image>()->preserveAspect = true;
+  MainScreen& screen = controller.mainScreen;
+  SceneObject& canvas = RoomCanvas("MainScreenCanvas", kMainScreen);
+  SceneObject& logo =
+      kit::AddFittedImage(canvas, "Logo", "Sprites/Title/Logo", {0, 285}, {900, 420});
   Drift(logo, {0, 12}, 5);
 
   SceneObject& heartbeat = kit::AddGroup(canvas, "Heartbeat", {0, -50});
@@ -131,7 +130,7 @@ void AddControls(presstoplay& controller) {
 
 /// Greets a new player, once.
 void AddWelcome(presstoplay& controller) {
-  SceneObject& canvas = kit::ScreenCanvas("StartCanvas", "Dialog", 200);
+  SceneObject& canvas = kit::ScreenCanvas("StartCanvas", "Dialog", kWelcomeOrder);
   kit::AddDimmer(canvas);
   SceneObject& panel = kit::AddPanel(canvas, "Welcome", {}, {1320, 740}, "WelcomeTitle");
   figures::AddVillager(panel, Villager::Tobin, figures::Dress::Plain, Pose::Wave,

@@ -115,7 +115,7 @@ presstoplay& BuildCamera() {
 SceneObject& BuildDimmer() {
   SceneObject& dimmer = platform::CreateObject("BlackBackground").SetActive(false);
   auto& shade = dimmer.Add<platform::SpriteRenderer>(platform::LoadSprite("Sprites/Menu/Blank"));
-  shade.SetSorting("Dialog", 5);
+  shade.SetSorting("Dialog", kRestingDimmerOrder);
   shade.size = kRoomSize * 2;
   shade.color = kit::kDim;
   shade.takesPointer = true;

@@ -32,8 +32,6 @@ inline constexpr Vec2 kHowToPlay{30.27f, -11.7f};
 
 /// How long the camera takes from room to room. No control takes a press meanwhile.
 inline constexpr float kGlideSeconds = 1.05f;
-/// The coin counter's, in the layer Dialog: above a dialog, below the purchase animations.
-inline constexpr int kCoinCounterOrder = 170;
 
 // Each of these builds its part of the scene and hands the controller its references. They run in
 // this order, after the camera and the dimmer are made.

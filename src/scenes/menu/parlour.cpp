@@ -1,6 +1,5 @@
 #include "frontend/presstoplay.h"
-#include "platform/animation/animator.h"
-#include "platform/animation/controller.h"
+#include "platform/animation/clip.h"
 #include "platform/scene/scene.h"
 #include "scenes/menu/indoors.h"
 #include "scenes/menu/menu_scene.h"
@@ -22,36 +21,34 @@ constexpr Vec2 kRibbonSize{156, 222};
 /// How many places right of the middle one a ribbon hangs.
 float Column(std::size_t index) { return static_cast<float>(index) - 2; }
 
-AchievementsRoom::RibbonPair AddRibbons(SceneObject& board, const std::string& boardName,
-                                        std::size_t index, Vec2 at, float scale) {
+void AddRibbons(const AchievementsRoom::RibbonPair& ribbons, SceneObject& board,
+                const std::string& boardName, std::size_t index, Vec2 at, float scale) {
   const auto add = [&](const std::string& name) -> SceneObject& {
     SceneObject& ribbon =
         kit::AddImage(board, boardName + name, kArt + "Ribbons/" + name, at, kRibbonSize * scale);
     ribbon.Get<platform::Widget>()->pivot.y = 0.65f;  // the middle of the rosette
     return ribbon.SetActive(false);
   };
-  SceneObject& coloured = add(kRibbons[index]);
-  Sway(coloured, 3, 2.6f + 0.2f * Column(index));
-  return {coloured, add(std::string(kRibbons[index]) + "Black")};
+  ribbons.coloured = add(kRibbons[index]);
+  Sway(*ribbons.coloured, 3, 2.6f + 0.2f * Column(index));
+  ribbons.black = add(std::string(kRibbons[index]) + "Black");
 }
 
 SceneObject& AddFlame(SceneObject& room, float x, float height, float seconds) {
   SceneObject& flame = AddFixture(room, kArt + "flame", Spot(x, 866));
   const Vec2 rest{height, height};
-  flame.Add<platform::Animator>(
-      platform::Share(platform::Clip("Flicker", seconds)
-                          .Looping()
-                          .Scale("", {{0, rest},
-                                      {seconds * 0.3f, {height * 0.92f, height * 1.12f}},
-                                      {seconds * 0.65f, {height * 1.05f, height * 0.9f}},
-                                      {seconds, rest}})
-                          .Rotation("", {{0, -4}, {seconds / 2, 4}, {seconds, -4}})));
+  Repeat(flame, platform::Clip("Flicker", seconds)
+                    .Scale("", {{0, rest},
+                                {seconds * 0.3f, {height * 0.92f, height * 1.12f}},
+                                {seconds * 0.65f, {height * 1.05f, height * 0.9f}},
+                                {seconds, rest}})
+                    .Rotation("", {{0, -4}, {seconds / 2, 4}, {seconds, -4}}));
   return flame;
 }
 
 void Furnish(presstoplay& c) {
   AchievementsRoom& parlour = c.achievements;
-  SceneObject& room = RoomCanvas("Parlour", kAchievements);
+  SceneObject& room = BuildRoom("Parlour", kAchievements);
 
   SceneObject& glow = kit::AddImage(room, "Glow", kArt + "glow", Spot(960, 830), {760, 520});
   Pulse(glow, 0.08f, 1.3f);
@@ -67,8 +64,8 @@ void Furnish(presstoplay& c) {
   Image& glass = parlour.achievementBoard->Add<Image>();
   glass.color.a = 0;
   glass.takesPointer = true;
-  for (std::size_t index = 0; index < parlour.all.size(); ++index) {
-    parlour.all[index].small = AddRibbons(board, "Small ", index, {Column(index) * 126, 20}, 0.8f);
+  for (std::size_t index = 0; index < std::size(kRibbons); ++index) {
+    AddRibbons(parlour.All()[index].small, board, "Small ", index, {Column(index) * 126, 20}, 0.8f);
   }
   parlour.AchievementMantelpieceBoardParticleSystem = AddSparkles(
       platform::CreateObject("Mantelpiece", kAchievements), "BoardSparkles", {0, 2.7f}, {7, 3.2f});
@@ -92,11 +89,11 @@ void BuildLargeBoard(presstoplay& c) {
 
   SceneObject& texts = kit::AddGroup(board, "AchievementTexts");
   parlour.AchievementBoardTextSceneObject = texts;
-  for (std::size_t index = 0; index < parlour.all.size(); ++index) {
+  for (std::size_t index = 0; index < std::size(kRibbons); ++index) {
     const std::string name = AchievementsRoom::kNames[index];
     const float x = Column(index) * 330;
-    AchievementsRoom::Achievement& each = parlour.all[index];
-    each.large = AddRibbons(board, "Large ", index, {x, 210}, 1.45f);
+    const AchievementsRoom::Achievement each = parlour.All()[index];
+    AddRibbons(each.large, board, "Large ", index, {x, 210}, 1.45f);
     SceneObject& card = kit::AddImage(texts, "Card", "Sprites/Kit/Box", {x, -190}, {310, 340});
     each.titleText =
         kit::AddLabel(card, name + "Title", "", {0, 102}, {276, 100}, kit::Heading(38));

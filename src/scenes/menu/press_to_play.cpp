@@ -1,6 +1,5 @@
 #include "frontend/presstoplay.h"
-#include "platform/animation/animator.h"
-#include "platform/animation/controller.h"
+#include "platform/animation/clip.h"
 #include "platform/scene/scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_scene.h"
@@ -31,12 +30,11 @@ SceneObject& AddRunner(SceneObject& room, std::string name, float lead) {
     sizes.push_back({time, {size * facing, size}, platform::Ease::Linear});
   }
   SceneObject& runner = room.AddChild(std::move(name), places[0].value).SetTag("p2p");
-  runner.Add<platform::Animator>(platform::Share(
-      platform::Clip("Lap", kLapSeconds).Looping().Position("", places).Scale("", sizes)));
+  Repeat(runner, platform::Clip("Lap", kLapSeconds).Position("", places).Scale("", sizes));
   return runner;
 }
 
-void AddChase(SceneObject& room, presstoplay::PressToPlay& screen) {
+void AddChase(SceneObject& room, PressToPlay& screen) {
   SceneObject& couple = AddRunner(room, "PressToPlayCouple", 0.08f);
   AddCastMember(couple, "Tilda", Villager::Tilda, Pose::Walk, {.feet = {0.7f, 0}, .height = 240});
   AddCastMember(couple, "Tobin", Villager::Tobin, Pose::Walk,
@@ -85,12 +83,12 @@ void AddPortrait(SceneObject& poster, const std::string& who, float x, float siz
 }  // namespace
 
 void BuildPressToPlay(presstoplay& controller) {
-  presstoplay::PressToPlay& screen = controller.pressToPlay;
+  PressToPlay& screen = controller.pressToPlay;
   SceneObject& room = platform::CreateObject("PressToPlay", kPressToPlay);
   AddScenery(room);
   AddChase(room, screen);
 
-  SceneObject& canvas = kit::WorldCanvas("PressToPlayCanvas", kPressToPlay, kPixelsPerUnit, "Hud");
+  SceneObject& canvas = RoomCanvas("PressToPlayCanvas", kPressToPlay);
   kit::AddRibbon(canvas, "ModeTitle", "ChooseMode", {0, 430}, 960);
 
   SceneObject& solo = AddPoster(canvas, "SingleplayerButton", "Sprites/Menu/PosterSolo",

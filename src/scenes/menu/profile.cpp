@@ -110,7 +110,7 @@ void BuildProfileSettings(presstoplay& c) {
   SceneObject& panel = kit::AddPanel(*settings.profileSettings, "ProfileSettingsBox", {},
                                      {1420, 690}, "ProfileSettings");
   settings.ProfileSettingsBox = panel;
-  settings.profileSettingsTitleText = panel.Child(0).Child(0);
+  settings.profileSettingsTitleText = kit::TitleOf(panel);
   AddProfileButtons(c, panel);
   AddUsernameDialog(c, panel);
   AddConfirmation(c, panel);

@@ -31,19 +31,23 @@ void BuildLanguageDialog(presstoplay& c) {
   language.languageDialog = DialogCanvas("LanguageDialog", kOptions);
   SceneObject& panel =
       kit::AddPanel(*language.languageDialog, "LanguagePanel", {}, {1280, 690}, "ChooseLanguage");
-  language.chooseLanguageTitleText = panel.Child(0).Child(0);
+  language.chooseLanguageTitleText = kit::TitleOf(panel);
 
-  const auto addFlag = [&](const std::string& code, const char* key, float x) {
+  const auto addFlag = [&](const std::string& code, const std::string& key, float x,
+                           SpritePtr& bright, SpritePtr& dull) -> SceneObject& {
     const std::string sprite = "Sprites/Profile/Flags/" + code;
+    bright = platform::LoadSprite(sprite);
+    dull = platform::LoadSprite(sprite + "Dull");
     kit::AddLabel(panel, key, key, {x, -66}, {360, 60}, kit::Body(36));
-    return LanguageChoice::Flag{
-        kit::AddPictureButton(panel, std::string(key) + "Button", sprite, {x, 96},
-                              [&c, code] { c.SelectLanguage(code); }),
-        platform::LoadSprite(sprite), platform::LoadSprite(sprite + "Dull")};
+    return kit::AddPictureButton(panel, key + "Button", sprite, {x, 96},
+                                 [&c, code] { c.SelectLanguage(code); });
   };
-  language.uk = addFlag("gb", "BritishEnglish", -380);
-  language.us = addFlag("us", "AmericanEnglish", 0);
-  language.german = addFlag("d", "German", 380);
+  language.uklanguageButton =
+      addFlag("gb", "BritishEnglish", -380, language.ukActiveSprite, language.ukDeactivatedSprite);
+  language.uslanguageButton =
+      addFlag("us", "AmericanEnglish", 0, language.usActiveSprite, language.usDeactivatedSprite);
+  language.germanlanguageButton =
+      addFlag("d", "German", 380, language.germanActiveSprite, language.germanDeactivatedSprite);
   language.goBacklanguageButton =
       kit::AddButton(panel, "LanguageGoBackButton", "", {0, -210}, kit::kButtonSize, Paint::Wood,
                      [&c] { c.ShowLanguage(false); });

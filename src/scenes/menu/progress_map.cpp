@@ -11,13 +11,12 @@
 namespace wex::menu {
 namespace {
 
-using Map = presstoplay::ProgressMap;
-using Field = presstoplay::Thing Map::*;
+using platform::Ease;
+using Map = ProgressMap;
+using Field = Ref<SceneObject> Map::*;
 
 /// The middle of the sheet, in the room.
 constexpr Vec2 kSheet{0, 0.55f};
-/// As long as `CloudAnimations` waits before it shows the level.
-constexpr float kClearingSeconds = 1;
 
 /// A level on the map. Places are in world units from the middle of the sheet.
 struct Site {
@@ -76,7 +75,9 @@ constexpr struct {
               {"East", {0.8f, 0.35f}, {2, -0.2f}}};
 
 void AddLooks(SceneObject& object, const std::string& sprite) {
-  for (const char* look : {"Normal", "Halloween"}) AddSpareSprite(object, look, sprite + look);
+  for (const char* look : {"Normal", "Halloween"}) {
+    AddSpareSprite(object, look, "Sprites/Menu/" + sprite + look);
+  }
 }
 
 void AddTable(SceneObject& room, Map& map) {
@@ -105,9 +106,7 @@ void AddLevelButton(SceneObject& canvas, presstoplay& controller, int level) {
   SceneObject& button = kit::AddPictureButton(
       canvas, name + "LevelButton", "Sprites/Menu/LevelNormal", (kSheet + site.at) * kPixelsPerUnit,
       [&controller, level] { controller.StartSPGame(level); });
-  kit::AddLabel(button, "Number", "", {0, 0}, {80, 80}, kit::Title(58))
-      .Get<platform::Text>()
-      ->text = std::to_string(level);
+  kit::AddLiteral(button, "Number", std::to_string(level), {0, 0}, {80, 80}, kit::Title(58));
   SceneObject& plate = kit::AddImage(button, "Plate", "Sprites/Kit/Box", {0, -96}, {290, 62});
   kit::AddLabel(plate, "Text", "Level" + name, {0, -1}, {266, 54}, kit::Heading(34, kit::kInk));
   AddLooks(button, "Level");
@@ -115,14 +114,18 @@ void AddLevelButton(SceneObject& canvas, presstoplay& controller, int level) {
 }
 
 platform::Clip ClearingClip(const Cover& cover) {
-  platform::Clip clip(cover.trigger, kClearingSeconds);
+  constexpr float kCleared = CloudAnimations::kClearingTime;
+  // By then the cloud is switched off. It must be whole when it is needed again, as after a reset.
+  constexpr float kGathered = kCleared + 0.1f;
+  platform::Clip clip(cover.trigger, kGathered);
   for (const auto& puff : kPuffs) {
     const std::string path = std::string(cover.landmark) + "Cloud/" + puff.name;
-    clip.Position(path, {{0, puff.at}, {kClearingSeconds, puff.at + puff.away}});
-    clip.Alpha(path, {{0.3f, 1}, {kClearingSeconds, 0}});
+    clip.Position(
+        path, {{0, puff.at}, {kCleared, puff.at + puff.away}, {kGathered, puff.at, Ease::Step}});
+    clip.Alpha(path, {{0.3f, 1}, {kCleared, 0}, {kGathered, 1, Ease::Step}});
   }
   // Leaving the map meanwhile would only bring the camera back to it.
-  return clip.Switch("Shield", {{0, true}, {kClearingSeconds, false}});
+  return clip.Switch("Shield", {{0, true}, {kGathered, false}});
 }
 
 void AddClouds(SceneObject& room, SceneObject& canvas, Map& map) {
@@ -168,7 +171,7 @@ void AddClouds(SceneObject& room, SceneObject& canvas, Map& map) {
 void BuildProgressMap(presstoplay& controller) {
   Map& map = controller.map;
   SceneObject& room = platform::CreateObject("ProgressMap", kProgressMap);
-  SceneObject& canvas = kit::WorldCanvas("ProgressMapCanvas", kProgressMap, kPixelsPerUnit, "Hud");
+  SceneObject& canvas = RoomCanvas("ProgressMapCanvas", kProgressMap);
   AddTable(room, map);
   AddClouds(room, canvas, map);
   int level = 0;

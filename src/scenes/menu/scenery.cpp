@@ -4,6 +4,8 @@
 #include "platform/animation/controller.h"
 #include "platform/graphics/particles.h"
 #include "platform/graphics/sprite.h"
+#include "scenes/kit/kit.h"
+#include "scenes/menu/menu_scene.h"
 #include "services/user_settings.h"
 
 namespace wex::menu {
@@ -26,16 +28,16 @@ SpritePtr MenuSprite(std::string_view name) {
   return platform::LoadSprite("Sprites/Menu/" + std::string(name));
 }
 
-void Repeat(SceneObject& object, Clip clip) {
-  object.Add<platform::Animator>(platform::Share(std::move(clip.Looping())));
-}
-
 template <class Value>
 platform::Keys<Value> ThereAndBack(Value from, Value to, float seconds) {
   return {{0, from}, {seconds / 2, to}, {seconds, from}};
 }
 
 }  // namespace
+
+SceneObject& RoomCanvas(std::string name, Vec2 centre) {
+  return kit::WorldCanvas(std::move(name), centre, kPixelsPerUnit, "Hud");
+}
 
 SceneObject& AddProp(SceneObject& parent, std::string_view sprite, Vec2 at,
                      std::string_view sortingLayer, int sortingOrder) {
@@ -44,8 +46,8 @@ SceneObject& AddProp(SceneObject& parent, std::string_view sprite, Vec2 at,
   return prop;
 }
 
-void AddSpareSprite(SceneObject& parent, std::string name, std::string_view sprite) {
-  parent.AddChild(std::move(name)).SetActive(false).Add<SpriteRenderer>(MenuSprite(sprite));
+void AddSpareSprite(SceneObject& parent, std::string name, std::string_view path) {
+  parent.AddChild(std::move(name)).SetActive(false).Add<SpriteRenderer>(platform::LoadSprite(path));
 }
 
 SceneObject& AddTree(SceneObject& parent, std::string_view colour, Vec2 at, float scale) {
@@ -78,6 +80,10 @@ SceneObject& AddSparkles(SceneObject& parent, std::string name, Vec2 at, Vec2 ar
   sparkles.endScale = 0.3f;
   sparkles.spin = {-90, 90};
   return object;
+}
+
+void Repeat(SceneObject& object, Clip clip) {
+  object.Add<platform::Animator>(platform::Share(std::move(clip.Looping())));
 }
 
 void Sway(SceneObject& object, float degrees, float seconds) {

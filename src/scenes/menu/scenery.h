@@ -7,17 +7,20 @@
 #include "services/vocabulary.h"
 
 namespace platform {
-class ParticleSystem;
+class Clip;
 }
 
 /// What the menu's rooms are dressed with.
 namespace wex::menu {
 
+/// For the controls of the room with that centre.
+SceneObject& RoomCanvas(std::string name, Vec2 centre);
+
 /// A child that shows "Sprites/Menu/<sprite>" and bears the sprite's name.
 SceneObject& AddProp(SceneObject& parent, std::string_view sprite, Vec2 at,
                      std::string_view sortingLayer = "Default", int sortingOrder = 0);
-/// A switched-off child that only holds "Sprites/Menu/<sprite>" for a rule to take.
-void AddSpareSprite(SceneObject& parent, std::string name, std::string_view sprite);
+/// A switched-off child that only holds a sprite, for the controller to take.
+void AddSpareSprite(SceneObject& parent, std::string name, std::string_view path);
 /// Its crown sways. `colour` is "Green" or "Orange".
 SceneObject& AddTree(SceneObject& parent, std::string_view colour, Vec2 at, float scale = 1);
 /// A villager who wears the costume whenever the player has chosen it.
@@ -26,7 +29,9 @@ SceneObject& AddCastMember(SceneObject& parent, std::string name, figures::Villa
 /// Twinkles over an area of that many world units.
 SceneObject& AddSparkles(SceneObject& parent, std::string name, Vec2 at, Vec2 area);
 
-// Each of these gives the object an animator that repeats one motion every `seconds`.
+/// Gives the object an animator that plays the clip over and over.
+void Repeat(SceneObject& object, platform::Clip clip);
+// Each of these repeats one motion every `seconds`.
 void Sway(SceneObject& object, float degrees, float seconds);
 /// To `reach` from where it stands, and back.
 void Drift(SceneObject& object, Vec2 reach, float seconds);

@@ -40,7 +40,7 @@ void AddApparatus(SceneObject& room, const std::string& name, const char* sprite
 
 void Furnish(presstoplay& c) {
   OptionsRoom& options = c.options;
-  SceneObject& room = RoomCanvas("Workshop", kOptions);
+  SceneObject& room = BuildRoom("Workshop", kOptions);
 
   Sway(AddFixture(room, kArt + "lamp", Spot(1210, 86)), 4, 4.2f);
   Sway(AddFixture(room, kArt + "dangler", Spot(1700, 202)), 9, 2.2f);
@@ -96,7 +96,7 @@ void BuildAudioDialog(presstoplay& c) {
   kit::AddButton(panel, "AudioOKButton", "OK", {0, -200}, kit::kButtonSize, Paint::Orange,
                  [&c] { c.CloseAudiosettings(); });
   c.audio = {.audioSettings = dialog,
-             .audioSettingsTitleText = panel.Child(0).Child(0),
+             .audioSettingsTitleText = kit::TitleOf(panel),
              .audioSettingsMusicText = music.text,
              .audioSettingsSoundFXText = sound.text,
              .musicSlider = music.slider,
@@ -115,7 +115,7 @@ void BuildControllerDialog(presstoplay& c) {
   SceneObject& panel =
       kit::AddPanel(dialog, "ControlsPanel", {}, {1280, 780}, "ControllerSettings");
   controls.controllersettings = dialog;
-  controls.controllerSettingsTitleText = panel.Child(0).Child(0);
+  controls.controllerSettingsTitleText = kit::TitleOf(panel);
 
   const auto addChoice = [&](const std::string& name, const char* sprite, const char* key, float x,
                              const kit::Action& choose) -> SceneObject& {
