@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "frontend/profile_card.h"
-#include "platform/clock.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_loader.h"
 #include "services/frame_type.h"
 #include "services/vocabulary.h"
 #include "session/game_info.h"
+#include "session/press_guard.h"
 
 namespace platform {
 class AudioSource;
@@ -124,7 +124,7 @@ class FinalScore : public platform::Component {
   /// None without a session store; the second also in a single-player game.
   GameInfoPtr currentPlayersGameInfo, oppositionPlayersGameInfo;
   platform::SceneLoadPtr async;
-  platform::Ticks lastClicked = 0;
+  PressGuard presses;
   FrameType currentFrameType = FrameType::WOOD;
 
   struct ResultsTable {

@@ -13,6 +13,7 @@
 #include "services/vocabulary.h"
 #include "session/game_info.h"
 #include "session/level_manager.h"
+#include "session/press_guard.h"
 
 namespace platform {
 class Animator;
@@ -84,8 +85,11 @@ class GameLogic : public platform::Component {
   float howLongToBonus = 100;
   /// The slots of the bonus bar that are in use.
   int amountOfBonuses = 0;
+  /// Hits that follow each other within this time are a spree.
   int milliSecondsBetweenKillsForAccummulator = 2000;
+  /// The opacity that the closing fade gains in a second of each GUI pass, against `fadeDir`.
   float fadeSpeed = 0.2f;
+  int fadeDir = -1;
 
   struct Pictures {
     TexturePtr hudTexture, tildaHudTexture, miloHudTexture;
@@ -320,7 +324,7 @@ class GameLogic : public platform::Component {
   void PlayerQuits();
 
  private:
-  static constexpr float kCountdownTime = 2;
+  static constexpr float originalCountdownTime = 2;
 
   void FindSceneObjects();
   void FindHudObjects();
@@ -378,7 +382,7 @@ class GameLogic : public platform::Component {
   GameState currentGameState = GameState::COUNTING;
   /// Also the state to which a pause returns.
   GameState previousGameState = GameState::PAUSED;
-  float countdownTime = kCountdownTime;
+  float countdownTime = originalCountdownTime;
   platform::Ticks gameStarted = 0;
   CharacterchoiceArrows::CHARACTER_CHOICE playingAsTobin =
       CharacterchoiceArrows::CHARACTER_CHOICE::TOBIN;
@@ -424,7 +428,7 @@ class GameLogic : public platform::Component {
     /// The player has quit, or the results have been asked for.
     bool leaving = false;
     std::shared_ptr<platform::SceneLoad> asyncLoad;
-    platform::Ticks lastClicked = 0;
+    PressGuard resultsPresses;
   } ending;
 
   struct Objects {

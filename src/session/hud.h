@@ -27,6 +27,8 @@ class HUD : public platform::Component {
   /// Each shows its bonus in the sprite renderer of its first child.
   std::vector<Ref<SceneObject>> hudBonusButtons;
   float joystickMoveAmount = 0.5f;
+  /// The share of its way that the needle goes in a second.
+  float scoreSpeed = 0.4f;
 
   /// Milo's sign is found by the name "Milo hud".
   struct Signs {

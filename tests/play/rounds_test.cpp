@@ -114,6 +114,23 @@ TEST_F(Rounds, APauseFreezesThePlayUntilItContinues) {
   EXPECT_NE(zombie->Position(), frozenAt);
 }
 
+TEST_F(Rounds, AQuickTapOnContinueDoesNotReachTheMap) {
+  StartEmptyLevel(0);
+  Press("PauseButton");
+  RunFor(0.5s);
+  const Vec2 button = *ReachablePoint(Find("PauseContinueButton"));
+  PutZombie(platform::Camera::Main()->ScreenToWorld(button) - Vec2{0, 0.5f});
+  RunFrames(2);
+
+  for (const int killed : {0, 1}) {
+    platform::feed::FingerDown(0, button);
+    platform::feed::FingerUp(0, button);
+    RunFrames(2);
+    EXPECT_NE(State(), PAUSED);
+    EXPECT_EQ(Session().GetGameInfo()->ZombiesKilled, killed);
+  }
+}
+
 TEST_F(Rounds, OneClearedDuringAPauseEndsWhenPlayContinues) {
   StartEmptyLevel(0);
   GlobalFlock::Instance->CreateZombieGhost();
@@ -223,7 +240,8 @@ TEST_P(EveryLevel, CanBeDefendedAndIsLostWhenLeftAlone) {
   const Vec3 start = Hero().Object().Position();
   RunFor(2.2s);
   EXPECT_EQ(Hero().Object().Position(), start) << "the player starts on free ground";
-  EXPECT_TRUE(DontDestroy::Instance->IsValidMapPosition(DontDestroy::Instance->GetMapXAndY(start.x, start.y), false));
+  EXPECT_TRUE(DontDestroy::Instance->IsValidMapPosition(
+      DontDestroy::Instance->GetMapXAndY(start.x, start.y), false));
 
   PlayUntil([] { return Round() == 7; });
   RunUntil([] { return GameLogic::IsLost(State()); }, 300s);

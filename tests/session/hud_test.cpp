@@ -144,6 +144,24 @@ TEST_F(Hud, ThePauseDialogsSlidersSetTheVolumes) {
   EXPECT_EQ(Find("MusicImage")->Get<platform::SpriteRenderer>()->sprite->Name(), "MusicOff");
 }
 
+TEST_F(Hud, AResultsButtonFirstSkipsAndThenLeavesButNotInHaste) {
+  StartEmptyLevel(0);
+  const TexturePtr picture = Session().pictures.fadeTexture;
+  auto& image = platform::CreateObject("FinalResultsButton")
+                    .Add<platform::SpriteRenderer>(
+                        platform::CreateSprite(picture, {0, 0, 1, 1}, {}, 100, "skip button big"));
+  Session().GetResultObjects();
+
+  Session().FinalScoreButtonClicked();
+  EXPECT_EQ(image.sprite->SourceTexture(), Session().pictures.mainMenuTexture);
+  RunFor(0.4s);
+  Session().FinalScoreButtonClicked();
+  RunFor(0.2s);
+  ASSERT_TRUE(Find("GameEngine"));
+  Session().FinalScoreButtonClicked();
+  RunUntilScene("MainMenu", 1s);
+}
+
 TEST_F(Hud, EachScreenshotReachesTheGallery) {
   StartEmptyLevel(0);
   Press("ScreenshotButton");

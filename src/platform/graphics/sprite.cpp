@@ -60,6 +60,11 @@ Rect Sprite::Bounds() const {
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
+SpritePtr WholeSprite(const TexturePtr& texture, Vec2 pivot) {
+  if (!texture) return nullptr;
+  return CreateSprite(texture, Rect(0, 0, texture->Width(), texture->Height()), pivot);
+}
+
 SpritePtr CreateSprite(TexturePtr texture, Rect area, Vec2 pivot, float pixelsPerUnit,
                        std::string name) {
   if (!texture) throw Failure("A sprite needs a texture");

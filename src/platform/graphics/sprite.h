@@ -74,6 +74,8 @@ std::vector<SpritePtr> LoadSprites(std::string_view folder);
 void ExpectSprites(std::string_view folder);
 SpritePtr CreateSprite(TexturePtr texture, Rect area, Vec2 pivot, float pixelsPerUnit = 100,
                        std::string name = {});
+/// Of the whole texture; none for none.
+SpritePtr WholeSprite(const TexturePtr& texture, Vec2 pivot = {0.5f, 0.5f});
 
 struct PngText {
   std::string keyword;

@@ -4,6 +4,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/strings.h"
 #include "services/encrypted_prefs_store.h"
+#include "services/saturating.h"
 #include "services/user_settings.h"
 #include "services/wex_helper.h"
 
@@ -152,6 +153,11 @@ void UserSettings::AddAvatarToBoughtAvatarsList(std::string_view name) {
   gamerBoughtAvatarsList.emplace_back(name);
   gamerBoughtAvatars = platform::Join(gamerBoughtAvatarsList, ",");
   Store(gamerBoughtAvatarsConst, gamerBoughtAvatars);
+}
+
+void UserSettings::AddToCount(int amount, int& count, const std::string& key) {
+  count = SaturatingAdd(count, amount);
+  SaveGamerIntValue(count, key);
 }
 
 bool UserSettings::SaveGamerIntValue(int value, const std::string& key) {

@@ -81,9 +81,7 @@ void WexHelper::SetSceneObjectZRotation(Ref<SceneObject> object, std::string_vie
 void WexHelper::SetButtonImage(std::string_view buttonName, const TexturePtr& texture) {
   if (platform::IsBlank(buttonName) || !texture) return;
   if (const auto image = ComponentOf<platform::Image>(platform::Find(buttonName))) {
-    const Rect whole{0, 0, static_cast<float>(texture->Width()),
-                     static_cast<float>(texture->Height())};
-    image->sprite = platform::CreateSprite(texture, whole, {0, 0});
+    image->sprite = platform::WholeSprite(texture, {0, 0});
   }
 }
 

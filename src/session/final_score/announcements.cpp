@@ -5,7 +5,6 @@
 #include "platform/scene/scene_object.h"
 #include "platform/strings.h"
 #include "services/dont_destroy.h"
-#include "services/saturating.h"
 #include "services/sound_manager.h"
 #include "services/wex_helper.h"
 #include "session/final_score.h"
@@ -60,9 +59,8 @@ void FinalScore::SaveTheAchievement(std::string_view achievementName) {
     WexHelper::AddDebug("fs::sta, achievementName: '" + std::string(achievementName) + "'");
     return;
   }
-  int& level = UserSettings::playersCurrentXPLevel;
-  level = SaturatingAdd(level, 1);
-  UserSettings::SaveGamerIntValue(level, UserSettings::playersCurrentXPLevelConst);
+  UserSettings::AddToCount(1, UserSettings::playersCurrentXPLevel,
+                           UserSettings::playersCurrentXPLevelConst);
 }
 
 void FinalScore::HideAchievements() {

@@ -29,12 +29,6 @@ int CountedOn(int shown, int score) {
   return step < 1 ? score : shown + step;
 }
 
-std::string AtLeastTwoDigits(int number) {
-  std::string digits = to_string(number);
-  if (number > -10 && number < 10) digits.insert(digits.size() - 1, "0");
-  return digits;
-}
-
 void Write(Ref<SceneObject> cell, std::string text) {
   if (cell) TextOf(cell->SetActive(true)) = std::move(text);
 }
@@ -93,7 +87,7 @@ void FinalScore::WriteTable() const {
   Write(table.labels.health, Translate("HealthLeftSummary"));
   if (DontDestroy::Instance->IsSinglePlayerGame()) {
     Write(table.roundText,
-          Translate("RoundSummary") + AtLeastTwoDigits(currentPlayersGameInfo->Level));
+          Translate("RoundSummary") + platform::FormatPadded(currentPlayersGameInfo->Level, 2));
     fill(table.first, count.playersFinalScore, currentPlayersGameInfo);
   } else {
     Write(table.roundText, Translate("YourResultsSummary"));
@@ -138,10 +132,7 @@ void FinalScore::LevelUp() {
 }
 
 void FinalScore::FinalScoreButtonClicked() {
-  constexpr platform::Ticks kShortestPause = platform::kTicksPerSecond / 2;
-  if (platform::Now() - lastClicked < kShortestPause) return;
-  lastClicked = platform::Now();
-  if (!results.finalScoreButton) return;
+  if (!presses.Accept() || !results.finalScoreButton) return;
   WexHelper::ClickAndVibrate();
 
   if (results.finalScoreButton->Active()) {

@@ -23,11 +23,6 @@ bool Crosses(int threshold, int before, int added) {
   return before < threshold && SaturatingAdd(before, added) >= threshold;
 }
 
-void Add(int amount, int& total, const char* key) {
-  total = SaturatingAdd(total, amount);
-  UserSettings::SaveGamerIntValue(total, key);
-}
-
 }  // namespace
 
 int FinalScore::GetBonusesUsed(const GameInfo& record) {
@@ -77,26 +72,30 @@ void FinalScore::AddToStatistics() const {
   const int bonuses = GetBonusesUsed(game);
 
   if (DontDestroy::Instance->IsSinglePlayerGame()) {
-    Add(1, User::gamerSinglePlayerGamesPlayed, User::gamerSinglePlayerGamesPlayedConst);
-    Add(game.ZombiesKilled, User::gamerSinglePlayerZombiesKilled,
-        User::gamerSinglePlayerZombiesKilledConst);
-    Add(bonuses, User::gamerSinglePlayerBonusesUsed, User::gamerSinglePlayerBonusesUsedConst);
-    Add(game.TotalCoins, User::gamerSinglePlayerCoinsRecovered,
-        User::gamerSinglePlayerCoinsRecoveredConst);
-    Add(game.Level, User::gamerLevelsPlayed, User::gamerLevelsPlayedConst);
+    User::AddToCount(1, User::gamerSinglePlayerGamesPlayed,
+                     User::gamerSinglePlayerGamesPlayedConst);
+    User::AddToCount(game.ZombiesKilled, User::gamerSinglePlayerZombiesKilled,
+                     User::gamerSinglePlayerZombiesKilledConst);
+    User::AddToCount(bonuses, User::gamerSinglePlayerBonusesUsed,
+                     User::gamerSinglePlayerBonusesUsedConst);
+    User::AddToCount(game.TotalCoins, User::gamerSinglePlayerCoinsRecovered,
+                     User::gamerSinglePlayerCoinsRecoveredConst);
+    User::AddToCount(game.Level, User::gamerLevelsPlayed, User::gamerLevelsPlayedConst);
     return;
   }
-  Add(game.ZombiesKilled, User::gamerMultiPlayerZombiesKilled,
-      User::gamerMultiPlayerZombiesKilledConst);
-  Add(bonuses, User::gamerMultiPlayerBonusesUsed, User::gamerMultiPlayerBonusesUsedConst);
-  Add(game.TotalCoins, User::gamerMultiPlayerCoinsRecovered,
-      User::gamerMultiPlayerCoinsRecoveredConst);
-  Add(StandingBuildings(game), User::gamerBuildingsSaved, User::gamerBuildingsSavedConst);
-  Add(1, User::gamerMultiPlayerGamesPlayed, User::gamerMultiPlayerGamesPlayedConst);
+  User::AddToCount(game.ZombiesKilled, User::gamerMultiPlayerZombiesKilled,
+                   User::gamerMultiPlayerZombiesKilledConst);
+  User::AddToCount(bonuses, User::gamerMultiPlayerBonusesUsed,
+                   User::gamerMultiPlayerBonusesUsedConst);
+  User::AddToCount(game.TotalCoins, User::gamerMultiPlayerCoinsRecovered,
+                   User::gamerMultiPlayerCoinsRecoveredConst);
+  User::AddToCount(StandingBuildings(game), User::gamerBuildingsSaved,
+                   User::gamerBuildingsSavedConst);
+  User::AddToCount(1, User::gamerMultiPlayerGamesPlayed, User::gamerMultiPlayerGamesPlayedConst);
   if (IsVictory(game)) {
-    Add(1, User::gamerMultiPlayerGamesWon, User::gamerMultiPlayerGamesWonConst);
+    User::AddToCount(1, User::gamerMultiPlayerGamesWon, User::gamerMultiPlayerGamesWonConst);
   } else {
-    Add(1, User::gamerMultiPlayerGamesLost, User::gamerMultiPlayerGamesLostConst);
+    User::AddToCount(1, User::gamerMultiPlayerGamesLost, User::gamerMultiPlayerGamesLostConst);
   }
 }
 

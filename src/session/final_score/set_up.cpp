@@ -30,8 +30,6 @@ SpritePtr CutLike(const TexturePtr& texture, const TexturePtr& model) {
   return platform::CreateSprite(texture, area, {0.5f, 0.5f});
 }
 
-SpritePtr Whole(const TexturePtr& texture) { return CutLike(texture, texture); }
-
 TexturePtr PictureOf(Character who, bool won, const FinalScore::Pictures& pictures) {
   switch (who) {
     case Character::TOBIN:
@@ -53,7 +51,7 @@ bool FinalScore::IsVictory(const GameInfo& record) {
 }
 
 void FinalScore::OnCreated() {
-  lastClicked = platform::Now();
+  presses.Restart();
   if (platform::ScreenHeight() <= kLowScreenHeight) {
     for (const auto& button : {achievements.continueButton, achievements.continueGreyButton}) {
       platform::Widget& widget = *button->Get<platform::Widget>();
@@ -147,8 +145,8 @@ void FinalScore::ShowPictures() {
   if (!won) return;
 
   if (achievementList.empty()) ConfigurationCelebration();
-  SpriteOf(table.finalResultsImage) = Whole(pictures.multiPlayerWinTexture);
-  SpriteOf(results.finalResultsTitleImage) = Whole(pictures.titleBackgroundVictory);
+  SpriteOf(table.finalResultsImage) = platform::WholeSprite(pictures.multiPlayerWinTexture);
+  SpriteOf(results.finalResultsTitleImage) = platform::WholeSprite(pictures.titleBackgroundVictory);
   results.finalResultsImageTitleText->SetLocalRotation(0).SetLocalScale({2, 2, 0}).SetLocalPosition(
       {-270, 56, 0});
   results.rope->SetActive(false);

@@ -19,14 +19,9 @@ namespace {
 
 using enum GameLogic::GameState;
 
-Rect WholeOf(const platform::Texture& texture) {
-  return {0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
-}
-
 void AddPlayTime(int seconds, int& total, const char* totalKey, int& longest,
                  const char* longestKey) {
-  total = SaturatingAdd(total, seconds);
-  UserSettings::SaveGamerIntValue(total, totalKey);
+  UserSettings::AddToCount(seconds, total, totalKey);
   if (seconds <= longest) return;
   longest = seconds;
   UserSettings::SaveGamerIntValue(longest, longestKey);
@@ -138,7 +133,7 @@ void GameLogic::Fade() {
   if (ending.alpha < 1) {
     MoveHudOutOfView();
     const float before = ending.alpha;
-    ending.alpha = platform::Clamp01(before + fadeSpeed * platform::FrameTime());
+    ending.alpha = platform::Clamp01(before - fadeDir * fadeSpeed * platform::FrameTime());
     if (before <= kNearlyBlack && ending.alpha > kNearlyBlack) BlackOutBackground();
   } else if (!ending.leaving) {
     SoundManager::Instance->KillAllSounds();
@@ -158,15 +153,17 @@ void GameLogic::Fade() {
 void GameLogic::BlackOutBackground() {
   if (const auto background = platform::Find("Background")) {
     background->Get<platform::SpriteRenderer>()->sprite =
-        platform::CreateSprite(pictures.fadeTexture, WholeOf(*pictures.fadeTexture), {0, 0});
+        platform::WholeSprite(pictures.fadeTexture, {0, 0});
   }
   if (objects.waves) objects.waves->SetActive(false);
 }
 
 void GameLogic::OfferMainMenu() {
-  Rect area = WholeOf(*pictures.mainMenuTexture);
-  area.x = platform::ScreenWidth() / 2 - pictures.mainMenuTexture->Width() / 2;
-  area.y = platform::ScreenHeight() - pictures.mainMenuTexture->Height() / 2;
+  const int width = pictures.mainMenuTexture->Width();
+  const int height = pictures.mainMenuTexture->Height();
+  const int left = platform::ScreenWidth() / 2 - width / 2;
+  const int top = platform::ScreenHeight() - height / 2;
+  const Rect area(left, top, width, height);
   if (!platform::gui::Button(area, pictures.mainMenuTexture)) return;
   WexHelper::ClickAndVibrate();
   platform::LoadScene("Levels/MainMenu");
@@ -192,16 +189,12 @@ platform::Routine GameLogic::LoadMainMenuAsync(std::string scene) {
 }
 
 void GameLogic::FinalScoreButtonClicked() {
-  constexpr platform::Ticks kShortestGap = platform::kTicksPerSecond / 2;
-  if (platform::Now() - ending.lastClicked < kShortestGap) return;
-  ending.lastClicked = platform::Now();
-  if (!objects.finalScoreButton) return;
+  if (!ending.resultsPresses.Accept() || !objects.finalScoreButton) return;
   WexHelper::ClickAndVibrate();
 
   const auto picture = objects.finalScoreButton->Get<platform::PictureRenderer>();
   if (picture && picture->sprite && picture->sprite->Name() == "skip button big") {
-    picture->sprite = platform::CreateSprite(pictures.mainMenuTexture,
-                                             WholeOf(*pictures.mainMenuTexture), {0.5f, 0.5f});
+    picture->sprite = platform::WholeSprite(pictures.mainMenuTexture);
     return;
   }
   if (localMPPlayer) {

@@ -74,9 +74,10 @@ void GameLogic::DrawGhostInterval() {
 
 void GameLogic::CountSpree(int score) {
   const platform::Ticks now = platform::Now();
-  const platform::Ticks window =
+  const platform::Ticks ticksBetweenKillsForAccummulator =
       milliSecondsBetweenKillsForAccummulator * platform::kTicksPerMillisecond;
-  tally.killsInSpree = now - tally.timeOfLastKill < window ? tally.killsInSpree + 1 : 1;
+  const bool inSpree = now - tally.timeOfLastKill < ticksBetweenKillsForAccummulator;
+  tally.killsInSpree = inSpree ? tally.killsInSpree + 1 : 1;
   tally.timeOfLastKill = now;
   if (tally.killsInSpree < 2) return;
   AnnounceSpree(templates.rst, tally.killsInSpree);
@@ -105,11 +106,13 @@ void GameLogic::SetZombieWalking(bool walking) {
 
 void GameLogic::PropertyDestroyed(Ref<SceneObject> propertySceneObject) {
   if (!propertySceneObject) return;
-  int& lost = singlePlayerGame ? UserSettings::gamerSinglePlayerBuildingsLost
-                               : UserSettings::gamerMultiPlayerBuildingsLost;
-  lost = SaturatingAdd(lost, 1);
-  UserSettings::SaveGamerIntValue(
-      lost, singlePlayerGame ? UserSettings::gamerSinglePlayerBuildingsLostConst : UserSettings::gamerMultiPlayerBuildingsLostConst);
+  if (singlePlayerGame) {
+    UserSettings::AddToCount(1, UserSettings::gamerSinglePlayerBuildingsLost,
+                             UserSettings::gamerSinglePlayerBuildingsLostConst);
+  } else {
+    UserSettings::AddToCount(1, UserSettings::gamerMultiPlayerBuildingsLost,
+                             UserSettings::gamerMultiPlayerBuildingsLostConst);
+  }
 
   --activeProperties;
   thisPlayerGameInfo = GetGameInfo();

@@ -19,6 +19,8 @@ namespace {
 
 using enum GameLogic::GameState;
 
+constexpr float kRestBetweenRounds = 1;
+
 /// Finishing a round on the furthest level played opens the next one.
 void UnlockNextMap() {
   constexpr int kLastButOneMap = 4;
@@ -71,6 +73,8 @@ void GameLogic::FrameStep() {
   if (countdownTime > 0 && currentGameState != PAUSED) countdownTime -= platform::FrameTime();
 
   if (currentGameState == PAUSED || IsLost(currentGameState)) return UpdatePauseUI();
+  // A tap on "Continue" can begin and end within one frame, and was not meant for the map.
+  const bool justContinued = previousGameState == PAUSED;
   if (currentGameState == COUNTING) {
     if (!objects.waveUI->Active()) EnableOrDisableWaveAnimation(true);
     UpdateCountdownUI();
@@ -79,7 +83,7 @@ void GameLogic::FrameStep() {
   } else if (currentGameState == PLAYING || currentGameState == WAITING_FOR_OTHER_PLAYER) {
     previousGameState = currentGameState;
   }
-  HandleTouches();
+  if (!justContinued) HandleTouches();
 }
 
 void GameLogic::UpdateCountdownUI() {
@@ -119,7 +123,7 @@ void GameLogic::EndRoundIfCleared() {
   previousGameState = currentGameState;
   currentGameState = LEVEL_ENDED;
   hudScript->EnablePauseButton(false);
-  StartRoutine(StartNextLevel(1));
+  StartRoutine(StartNextLevel(kRestBetweenRounds));
 }
 
 platform::Routine GameLogic::StartNextLevel(float wait) {
@@ -134,7 +138,7 @@ platform::Routine GameLogic::StartNextLevel(float wait) {
 void GameLogic::NextLevel() {
   if (IsOver(currentGameState)) return;
   currentGameState = COUNTING;
-  countdownTime = kCountdownTime;
+  countdownTime = originalCountdownTime;
   hudScript->EnablePauseButton(true);
   UnlockNextMap();
   RemoveRisingTexts();
@@ -169,7 +173,7 @@ void GameLogic::StartMatch(GameInfoPtr oppositionInfo) {
   WexHelper::ShowOrHideHudElements(true);
   oppositionGameInfo = std::move(oppositionInfo);
   currentGameState = COUNTING;
-  countdownTime = kCountdownTime;
+  countdownTime = originalCountdownTime;
   if (!globalFlock) globalFlock = GlobalFlock::Instance;
   if (globalFlock) globalFlock->CreateNormalZombies(1, false);
 }

@@ -23,13 +23,29 @@ using platform::Find;
 using Character = CharacterchoiceArrows::CHARACTER_CHOICE;
 
 constexpr const char* kResultObjects[] = {
-    "FinalResultsImage", "RoundText", "OtherRoundText", "TauntText", "FinalScoreText",
-    "RemovedText", "RemainingText", "BuildingsText", "BonusesText", "HealthText",
-    "FinalResultsButton", "FinalScoreResultText", "RemovedResultText", "RemainingResultText",
-    "BuildingsResultText", "BonusesResultText", "HealthResultText",
-    "FinalScoreResultOtherScoreText", "RemovedResultOtherScoreText",
-    "RemainingResultOtherScoreText", "BuildingsResultOtherScoreText",
-    "BonusesResultOtherScoreText", "HealthResultOtherScoreText",
+    "FinalResultsImage",
+    "RoundText",
+    "OtherRoundText",
+    "TauntText",
+    "FinalScoreText",
+    "RemovedText",
+    "RemainingText",
+    "BuildingsText",
+    "BonusesText",
+    "HealthText",
+    "FinalResultsButton",
+    "FinalScoreResultText",
+    "RemovedResultText",
+    "RemainingResultText",
+    "BuildingsResultText",
+    "BonusesResultText",
+    "HealthResultText",
+    "FinalScoreResultOtherScoreText",
+    "RemovedResultOtherScoreText",
+    "RemainingResultOtherScoreText",
+    "BuildingsResultOtherScoreText",
+    "BonusesResultOtherScoreText",
+    "HealthResultOtherScoreText",
 };
 
 void FindIfMissing(Ref<SceneObject>& object, std::string_view name) {
@@ -69,7 +85,7 @@ void GameLogic::OnCreated() {
 }
 
 void GameLogic::AwakeConfigure() {
-  ending.lastClicked = platform::Now();
+  ending.resultsPresses.Restart();
   DontDestroy::Instance->CurrentGameLogic = this;
   BonusCreator::Instance->GameController = this;
   WexHelper::GamesLogic = this;
@@ -144,7 +160,8 @@ void GameLogic::StartConfigure() {
   layout.screenExtent = DontDestroy::Instance->GetScreenExtent(true);
   MeasureHud();
   player = platform::FindOfType<Player>();
-  platform::SeedRandom(platform::Now() % platform::kTicksPerSecond / platform::kTicksPerMillisecond);
+  platform::SeedRandom(platform::Now() % platform::kTicksPerSecond /
+                       platform::kTicksPerMillisecond);
 
   objects.virtualJoystickContainer = FindAndSwitchOn("VirtualJoystickContainer", objects.uiOverlay);
   ShowJoystick();

@@ -24,9 +24,10 @@ void Write(Ref<SceneObject> object, std::string text) {
 }
 
 void WriteScore(Ref<SceneObject> title, std::string_view key, Ref<SceneObject> value, int score) {
+  constexpr int kScoreDigits = 6;
   if (!value) return;
   Write(title, Translate(key));
-  Write(value, platform::FormatPadded(score, 6));
+  Write(value, platform::FormatPadded(score, kScoreDigits));
 }
 
 Ref<SceneObject> FindByTagOrName(std::string_view name) {
@@ -97,12 +98,12 @@ void HUD::SetPlayersHealth(int playersHealth, int maxHudHealth) {
 }
 
 void HUD::MoveGauge() {
-  constexpr float kScoreSpeed = 0.4f;
   constexpr int kLowHealth = 20;
+  constexpr float kHurryWhenLow = 3;
   // A needle that is on its way must also come back when the health returns to where it was.
   if (gauge.playersHealth == gauge.currentHudHealth && gauge.scoreTParam == 0) return;
-  const float hurry = gauge.playersHealth <= kLowHealth ? 3 : 1;
-  gauge.scoreTParam += platform::FrameTime() * kScoreSpeed * hurry;
+  const float hurry = gauge.playersHealth <= kLowHealth ? kHurryWhenLow : 1;
+  gauge.scoreTParam += platform::FrameTime() * scoreSpeed * hurry;
   const float shown =
       platform::Lerp(gauge.currentHudHealth, gauge.playersHealth, gauge.scoreTParam);
   AdjustHealth(1 - shown / gauge.maxHudHealth, true);

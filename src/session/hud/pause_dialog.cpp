@@ -16,11 +16,6 @@ void ShowPicture(Ref<SceneObject> object, SpritePtr sprite) {
   if (object) object->Get<platform::PictureRenderer>()->sprite = std::move(sprite);
 }
 
-SpritePtr SpriteOf(const TexturePtr& texture) {
-  if (!texture) return nullptr;
-  return platform::CreateSprite(texture, Rect(0, 0, texture->Width(), texture->Height()), {0, 0});
-}
-
 }  // namespace
 
 void HUD::EnablePauseButton(bool enable) {
@@ -123,7 +118,7 @@ void HUD::ControllerSettingChanged(int newControlType) {
   const Ref<SceneObject> buttons[] = {controller.leftSideButton, controller.rightSideButton,
                                       controller.tiltButton};
   const TexturePtr& plain = controller.controllerButtonTexture2D;
-  for (const auto& button : buttons) ShowPicture(button, SpriteOf(plain));
+  for (const auto& button : buttons) ShowPicture(button, platform::WholeSprite(plain, {0, 0}));
 
   if (newControlType >= 0 && newControlType < std::ssize(buttons)) {
     UserSettings::playerControlType = static_cast<UserSettings::PlayerControlType>(newControlType);
@@ -132,7 +127,7 @@ void HUD::ControllerSettingChanged(int newControlType) {
     const TexturePtr copy =
         plain ? MergeTexture2D({plain}, plain->Width(), plain->Height()) : nullptr;
     ShowPicture(buttons[newControlType],
-                SpriteOf(MergeTwoTexture2Ds(copy, controller.tickTexture2D)));
+                platform::WholeSprite(MergeTwoTexture2Ds(copy, controller.tickTexture2D), {0, 0}));
   }
   if (gameLogic) gameLogic->ShowOrHideJoystick(false);
 }
