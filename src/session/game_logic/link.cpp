@@ -1,5 +1,6 @@
 #include "multiplayer/network_handler.h"
 #include "multiplayer/room_match_client.h"
+#include "services/dont_destroy.h"
 #include "session/game_logic.h"
 #include "session/hud.h"
 #include "settings.h"
@@ -32,7 +33,7 @@ void GameLogic::PumpRoomClient() {
   } else if (platform::Now() - link.lastBusy > kRest) {
     localMPPlayer->CallConnect();
   }
-  if (mpDialog && mpDialog->Active()) {
+  if (mpDialog && mpDialog->Active() && state != RoomClientState::JOINED) {
     hudScript->EnableDisableQuickMatchButtons(state == RoomClientState::CONNECTED_TO_MASTER &&
                                               showQuickMatch && localMPPlayer->RoomCount() > 0);
   }
@@ -68,6 +69,9 @@ void GameLogic::SendStatusChangedMessage() {
 
 void GameLogic::SendStatusAs(GameState state) {
   const auto status = GetGameInfo();
+  // Both results screens are to show the game as it stood at its end.
+  const GameInfoPtr& atEnd = DontDestroy::Instance->CurrentPlayersInfo;
+  if (IsOver(currentGameState) && atEnd) *status = *atEnd;
   status->State = static_cast<int>(state);
   if (const auto lobby = Object().Get<NetworkHandler>()) lobby->SendStatusUpdate(*status);
   if (localMPPlayer) {

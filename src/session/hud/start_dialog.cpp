@@ -25,6 +25,8 @@ void HUD::ShowRoomState() {
   if (state == RoomClientState::JOINED) {
     EnableDisableHostButtons(false);
     Switch(start.mpHostGreyButton, false);
+    Switch(start.mpQuickMatchButton, false);
+    Switch(start.mpQuickMatchGreyButton, false);
   } else {
     EnableDisableOnlyHostButtons(state == RoomClientState::CONNECTED_TO_MASTER);
   }

@@ -1,0 +1,280 @@
+#include <algorithm>
+
+#include "multiplayer/lan_discovery.h"
+#include "multiplayer/network_handler.h"
+#include "platform/scene/scene_loader.h"
+#include "playfield/global_flock.h"
+#include "playfield/property.h"
+#include "services/dont_destroy.h"
+#include "services/user_settings.h"
+#include "support/duel.h"
+
+namespace wex::testing {
+namespace {
+
+using namespace platform;
+using NetworkState = LobbyManager::LobbyManagerNetworkState;
+
+constexpr short kStatus = LobbyManager::MyMsgType::Score;
+
+class LobbyRoad : public Duel {
+ protected:
+  /// Returns when the game has taken in all that the peer has said so far.
+  void CatchUp(LinkPeer& peer) {
+    peer.Say(kStatus, StatusIn(PLAYING, ++marks).Pack());
+    ASSERT_TRUE(Settle([&] { return Session().OpponentZombiesLeft == marks; }));
+  }
+
+  LinkPeer& NewMatch(const std::string& name) {
+    LinkPeer& host = NewLinkPeer();
+    host.StartMatchMaker();
+    host.CreateMatch(name, 2, true);
+    EXPECT_TRUE(Settle([&] { return host.ServerActive(); }));
+    return host;
+  }
+
+  void JoinOnLan() {
+    SceneObject& beacon = NewBeacon("127.0.0.1");
+    ASSERT_TRUE(SettleOn("JoinLANBrownButton"));
+    DestroyNow(beacon);
+    Press("JoinLANBrownButton");
+  }
+
+  void ExpectIdle() {
+    RunFrames(2);
+    EXPECT_EQ(Lobby().currentLobbyNetworkState, NetworkState::UNKNOWN);
+    EXPECT_FALSE(Lobby().ServerActive() || Lobby().ClientActive());
+    for (const char* button :
+         {"CreateInternetBrownButton", "CreateLANBrownButton", "GoBackBrownButton"}) {
+      EXPECT_TRUE(ReachablePoint(Find(button))) << button;
+    }
+  }
+
+  /// Waits for the message with that heading, closes it, and expects to be able to go on.
+  void ExpectComplaint(const char* headingKey, const std::string& detail = {}) {
+    ASSERT_TRUE(Settle([&] { return TextOf("LobbyInfoHeading") == Translate(headingKey); }));
+    if (!detail.empty()) {
+      EXPECT_EQ(TextOf("LobbyInfoText"), detail);
+    }
+    Press("LobbyInfoButton");
+    ExpectIdle();
+  }
+
+  int marks = 1000;
+};
+
+TEST_F(LobbyRoad, TheHostStartsOnceAndPlaysAsInARoom) {
+  OpenLobby(2);
+  LinkPeer& peer = HostOnLan();
+  ASSERT_TRUE(SettleIn(PLAYING));
+  EXPECT_EQ(peer.messages.at(0).id, LobbyManager::BEGIN_CLIENT_WEX);
+  EXPECT_EQ(peer.messages.at(0).ReadInteger(), 2);
+  EXPECT_FALSE(FindAllOfType<Property>().empty());
+  EXPECT_FALSE(Lobby().Object().Get<LANDiscovery>()->Server());
+
+  PlayUntil([] { return Session().GetGameInfo()->ZombiesKilled == 1; });
+  Session().AddZombie(true);
+  EXPECT_TRUE(Settle([&] { return peer.Heard(1004) == 1 && peer.Heard(1005) == 1; }));
+  EXPECT_GT(peer.Heard(kStatus), 0);
+
+  GlobalFlock& flock = *GlobalFlock::Instance;
+  const auto due = [&] { return flock.numberOfZombies + flock.GetZombiesLeft(flock.kZombieLives); };
+  const int before = due();
+  peer.Say(1004, LinkMessage::Integer(1004));
+  peer.Say(1002, LinkMessage::Integer(0));
+  peer.Say(1003, LinkMessage::Integer(0));
+  CatchUp(peer);
+  EXPECT_EQ(due(), before + 2);
+  EXPECT_EQ(Session().GetGameState(), PLAYING);
+  EXPECT_EQ(DontDestroy::Instance->CurrentGameLevel, 2);
+
+  Press("PauseButton");
+  Press("PauseQuitButton");
+  Press("AreYouSureQuitButton");
+  ASSERT_TRUE(Settle([&] { return !peer.linked && ActiveSceneName() == "MainMenu"; }));
+  EXPECT_EQ(GameInfo::Unpack(peer.messages.back().payload)->State,
+            static_cast<int>(PLAYER_DROPPED_OUT));
+  EXPECT_FALSE(LobbyManager::s_Singleton);
+}
+
+TEST_F(LobbyRoad, AGuestWhoLeavesDropsOutAndNobodyTakesTheSeat) {
+  OpenLobby();
+  HostOnLan().StopClient();
+  ASSERT_TRUE(SettleIn(PLAYER_DROPPED_OUT));
+  LinkPeer& late = NewLinkPeer();
+  late.StartClient();
+  ASSERT_TRUE(Settle([&] { return late.linked || !LobbyManager::s_Singleton; }));
+  late.Say(1002, LinkMessage::Integer(0));
+  ASSERT_TRUE(Settle([&] { return !late.linked; }));
+  EXPECT_EQ(late.Heard(1003), 0);
+}
+
+TEST_F(LobbyRoad, OnlyABeaconWithAnAddressIsFollowed) {
+  OpenLobby();
+  for (const char* payload : {"example.org", "localhost", "127.0.0.1:22", "1.2.3.4 "}) {
+    SceneObject& beacon = NewBeacon(payload);
+    ASSERT_TRUE(Settle([&] { return Lobby().Object().Get<LANDiscovery>()->Data == payload; }));
+    DestroyNow(beacon);
+    RunFrames(2);
+    EXPECT_FALSE(Find("JoinLANBrownButton")) << payload;
+  }
+
+  // Having hosted for a while does not make it deaf.
+  Press("CreateLANBrownButton");
+  EXPECT_EQ(TextOf("CreateLANBrownButton"), Translate("Cancel"));
+  Press("CreateLANBrownButton");
+  ExpectIdle();
+  LinkPeer& host = NewLinkPeer();
+  ASSERT_TRUE(host.StartHost());
+  JoinOnLan();
+  ASSERT_TRUE(Settle([&] { return host.Heard(1002) == 1; }));
+  host.Say(1003, LinkMessage::Integer(3));
+  ASSERT_TRUE(SettleIn(COUNTING));
+  EXPECT_EQ(DontDestroy::Instance->CurrentGameLevel, 3);
+  host.Say(kStatus, StatusIn(LOST_PLAYER_DEAD).Pack());
+  EXPECT_TRUE(SettleIn(WON));
+}
+
+TEST_F(LobbyRoad, WhatGoesWrongOnTheLanIsToldAndLeavesAWayOn) {
+  OpenLobby();
+  LinkPeer& host = NewLinkPeer();
+  host.StartHost();
+  Press("CreateLANBrownButton");
+  ExpectComplaint("CannotHost");
+
+  JoinOnLan();  // and the host never answers the greeting
+  ASSERT_TRUE(Settle([&] { return host.Heard(1002) == 1; }));
+  RunFor(21s);
+  ExpectComplaint("NoAnswer");
+  ASSERT_TRUE(Settle([&] { return !host.linked; }));
+
+  LinkPeer& second = NewLinkPeer();
+  second.StartClient();
+  ASSERT_TRUE(Settle([&] { return host.linked; }));
+  JoinOnLan();
+  ExpectComplaint("MatchGone", "Cient error : 7");
+  EXPECT_TRUE(second.linked);
+
+  Lobby().OnClientFailed({}, 6);
+  ExpectComplaint("NoAnswer", "Cient error : timeout");
+  EXPECT_EQ(Session().GetGameState(), WAITING_FOR_OTHER_PLAYER);
+}
+
+TEST_F(LobbyRoad, QuickPlayJoinsTheLastMatchHoweverOftenItIsPressed) {
+  OpenLobby();
+  LinkPeer& first = NewMatch("first");
+  LinkPeer& last = NewMatch("last");
+  ASSERT_TRUE(SettleOn("QuickPlayBrownButton"));
+  Press("QuickPlayBrownButton");
+  Press("QuickPlayBrownButton");
+  ASSERT_TRUE(Settle([&] { return last.Heard(1002) == 1; }));
+  last.Say(1003, LinkMessage::Integer(0));
+  ASSERT_TRUE(SettleIn(PLAYING));
+  EXPECT_FALSE(first.linked);
+
+  server.reset();
+  EXPECT_TRUE(SettleIn(PLAYER_DROPPED_OUT));
+  EXPECT_FALSE(Find("LobbyInfoPanel"));
+}
+
+TEST_F(LobbyRoad, WhatGoesWrongAtTheMatchmakerIsToldAndLeavesAWayOn) {
+  OpenLobby();
+  LinkPeer& host = NewMatch("brief");
+  ASSERT_TRUE(SettleOn("QuickPlayBrownButton"));
+  DestroyNow(host.Object());
+  ASSERT_TRUE(Settle([&] { return server->RoomCount() == 0; }));
+  Lobby().QuickPlayButtonClicked();  // just before the button would have turned grey
+  ExpectComplaint("MatchGone");
+
+  const auto create = [&] {
+    Press("CreateInternetBrownButton");
+    ASSERT_TRUE(Settle([] { return Lobby().ServerActive(); }));
+  };
+  create();
+  EXPECT_EQ(Lobby().currentMatchName.size(), 10U);
+  Press("PopupCancelBrownButton");
+  ExpectIdle();
+  EXPECT_TRUE(Settle([&] { return server->RoomCount() == 0; }));
+
+  create();
+  server.reset();
+  ExpectComplaint("ServerLost");
+  EXPECT_EQ(TextOf("InternetHint"), Translate("LookingForMatchmaker"));
+  Lobby().QuickPlayButtonClicked();
+  ExpectComplaint("NoServer");
+  Press("CreateInternetBrownButton");
+  ExpectComplaint("NoServer");
+  Press("CreateInternetBrownButton");
+  Press("LobbyInfoButton");
+  ExpectIdle();
+
+  StartServer();
+  ASSERT_TRUE(Settle([] { return Lobby().MatchMakerConnected(); }));
+  create();
+}
+
+TEST_F(LobbyRoad, GoingBackStopsHostingAndTheLobbyFollowsInItsOwnTime) {
+  OpenLobby();
+  Press("CreateLANBrownButton");
+  Press("GoBackBrownButton");
+  Lobby().HostButtonClicked();
+  EXPECT_FALSE(Lobby().ServerActive());
+  ArriveInMenu();
+  RunFor(3s);
+  EXPECT_FALSE(LobbyManager::s_Singleton);
+}
+
+TEST_F(LobbyRoad, MutatedMessagesDoNoHarm) {
+  OpenLobby();
+  LinkPeer& host = NewLinkPeer();
+  host.StartHost();
+  JoinOnLan();
+  ASSERT_TRUE(Settle([&] { return host.linked; }));
+  host.Say(1003, LinkMessage::Integer(1 << 30));
+  ASSERT_TRUE(SettleIn(PLAYING));
+
+  const std::string samples[] = {StatusIn(PLAYING, -1).Pack(), LinkMessage::Integer(1004)};
+  const short ids[] = {48, 48, 48, 1002, 1003, 1004, 1005, 1006};
+  std::mt19937 chance(1);
+  for (int batch = 0; batch < 20; ++batch) {
+    for (int sent = 0; sent < 50; ++sent) {
+      const std::string payload = MutatedPacket(samples[chance() % 2], chance);
+      const auto status = GameInfo::Unpack(payload);
+      if (status && GameLogic::IsOver(static_cast<GameLogic::GameState>(status->State))) continue;
+      host.Say(ids[chance() % std::size(ids)], payload);
+    }
+    CatchUp(host);
+  }
+  EXPECT_TRUE(host.linked);
+}
+
+TEST_F(LobbyRoad, WhatArrivesBeforeTheSessionIsBoundIsAppliedAtTheStart) {
+  OpenStartDialog(0);
+  auto& handler = Session().Object().Add<NetworkHandler>();
+  handler.SetGameLevel(2);
+  handler.SetGameState(COUNTING);
+  EXPECT_EQ(Session().GetGameState(), WAITING_FOR_OTHER_PLAYER);
+  RunFrames(2);
+  EXPECT_EQ(Session().GetGameState(), COUNTING);
+  EXPECT_EQ(DontDestroy::Instance->CurrentGameLevel, 2);
+}
+
+TEST_F(LobbyRoad, EveryTextIsLegibleInEveryLanguage) {
+  PrepareRun();
+  server.reset();
+  for (const char* language : {"gb", "us", "d"}) {
+    UserSettings::gamerChosenLanguage = language;
+    DontDestroy::Instance->GetLanguageStrings(language);
+    OpenStartDialog();
+    ExpectLegibleTexts("start dialog");
+    Press("LanButton");
+    RunFrames(3);
+    ExpectLegibleTexts("lobby");
+    Press("CreateLANBrownButton");
+    RunFrames(2);
+    ExpectLegibleTexts("hosting");
+  }
+}
+
+}  // namespace
+}  // namespace wex::testing

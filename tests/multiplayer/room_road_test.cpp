@@ -1,0 +1,241 @@
+#include <algorithm>
+#include <climits>
+
+#include "playfield/global_flock.h"
+#include "playfield/player.h"
+#include "playfield/property.h"
+#include "playfield/veg.h"
+#include "services/dont_destroy.h"
+#include "support/duel.h"
+
+namespace wex::testing {
+namespace {
+
+using namespace platform;
+using Code = RoomEventCode;
+
+class RoomRoad : public Duel {
+ protected:
+  /// Returns when the game has taken in all that the peer has said so far.
+  void CatchUp(RoomPeer& peer) {
+    const std::string mark = "mark " + std::to_string(++marks) + ".";
+    peer.Say(Code::GOODBYE, "Update", mark);
+    ASSERT_TRUE(Settle([&] { return Logged(mark) > 0; }));
+  }
+
+  void Report(RoomPeer& peer, const GameInfo& status) {
+    peer.Say(Code::GAME_INFO, "GAME_INFO", status.GetHashtable());
+    CatchUp(peer);
+  }
+
+  RoomPeer& Playing() {
+    OpenStartDialog();
+    RoomPeer& peer = HostInRoom();
+    SettleIn(PLAYING);
+    return peer;
+  }
+
+  int marks = 0;
+};
+
+TEST_F(RoomRoad, TheHostOffersItsLevelAndHearsAGuestOfItsOwnNickname) {
+  OpenStartDialog(3);
+  const std::string nickname = Session().LocalMPPlayer()->LocalPlayer()->nickname;
+  EXPECT_TRUE(nickname.starts_with("usr"));
+  RoomPeer& peer = HostInRoom(nickname);
+
+  const Room& room = *peer.CurrentRoom();
+  EXPECT_TRUE(room.name.starts_with("Room_") && room.name.size() == 15) << room.name;
+  EXPECT_EQ(*ValueIn<int>(room.options.properties, "LEVEL"), 3);
+  EXPECT_FALSE(Session().LocalMPPlayer()->CurrentRoom()->open);
+  EXPECT_FALSE(FindAllOfType<Property>().empty());
+  EXPECT_FALSE(Find("MPDialog"));
+}
+
+TEST_F(RoomRoad, TheGuestTakesStockOfTheHostsLevel) {
+  for (const auto& [own, hosts] : {std::pair{0, 4}, {4, 0}}) {
+    roomPeers.clear();
+    StartServer();
+    OpenStartDialog(own);
+    RoomPeer& peer = NewRoomPeer();
+    peer.RequestNewRoom("Room_", {.properties = {{"LEVEL", hosts}}});
+    ASSERT_TRUE(SettleOn("QuickMatchButton"));
+    Press("QuickMatchButton");
+    ASSERT_TRUE(Settle([&] { return peer.Heard(Code::HELLO) > 0; }));
+    peer.Say(Code::HELLO, "Update", "HELLO from peer");
+    ASSERT_TRUE(SettleIn(PLAYING));
+    EXPECT_EQ(DontDestroy::Instance->CurrentGameLevel, hosts);
+
+    Session().MoveOrStayPut(false);
+    for (const auto& tree : FindAllOfType<Veg>()) EXPECT_FALSE(tree->CanMove());
+    for (const auto& building : FindAllOfType<Property>()) {
+      EXPECT_EQ(Session().GetGameState(), PLAYING) << "a building still stands";
+      Session().PropertyDestroyed(building->Object());
+    }
+    EXPECT_EQ(Session().GetGameState(), LOST_ALL_PROPERTIES_DESTROYED);
+  }
+}
+
+TEST_F(RoomRoad, ZombiesAndCountsGoBothWaysAndALateHelloChangesNothing) {
+  RoomPeer& peer = Playing();
+  PlayUntil([] { return Session().GetGameInfo()->ZombiesKilled == 1; });
+  EXPECT_TRUE(Settle([&] { return peer.Heard(Code::ADD_ZOMBIE) == 1; }));
+  EXPECT_GT(peer.Heard(Code::GAME_INFO), 0);
+
+  GlobalFlock& flock = *GlobalFlock::Instance;
+  const auto due = [&] { return flock.numberOfZombies + flock.GetZombiesLeft(flock.kZombieLives); };
+  const int before = due();
+  peer.Say(Code::ADD_ZOMBIE, "ADD_ZOMBIE", false);
+  peer.Say(Code::ADD_ZOMBIE, "ADD_ZOMBIE", 1);  // not a boolean
+  peer.Say(Code::HELLO, "Update", "again");
+  Report(peer, StatusIn(LEVEL_ENDED, 12));
+  Report(peer, StatusIn(KEEP_ALIVE, 99));
+  EXPECT_EQ(due(), before + 2);
+  EXPECT_EQ(Session().GetGameState(), PLAYING);
+  EXPECT_EQ(Session().OpponentZombiesLeft, 12);
+  EXPECT_EQ(*Session().oppositionGameInfo, StatusIn(LEVEL_ENDED, 12));
+
+  peer.Say(Code::ADD_ZOMBIE, "ADD_ZOMBIE", true);
+  CatchUp(peer);
+  EXPECT_GT(due(), before + 2);
+}
+
+TEST_F(RoomRoad, TheOpponentsEndEndsTheGameInEveryStateOfPlay) {
+  const struct {
+    GameLogic::GameState theirs, mine;
+    std::vector<const char*> presses;
+  } cases[] = {
+      {LOST_PLAYER_DEAD, WON, {}},
+      {WON, WON, {"PauseButton"}},
+      {LOST_ALL_PROPERTIES_DESTROYED, WON, {"PauseButton", "PauseQuitButton"}},
+      {PLAYER_DROPPED_OUT,
+       PLAYER_DROPPED_OUT,
+       {"PauseButton", "PauseQuitButton", "AreYouSureCancelButton"}},
+  };
+  for (const auto& [theirs, mine, presses] : cases) {
+    SCOPED_TRACE(NameOf(theirs));
+    OpenStartDialog();
+    RoomPeer& peer = HostInRoom();
+    const int church = Session().GetGameInfo()->Church;
+    for (const char* button : presses) Press(button);
+    Report(peer, StatusIn(theirs));
+    EXPECT_EQ(Session().GetGameState(), mine);
+    EXPECT_FALSE(Find("PauseDialog") || Find("AreYouSureDialog"));
+    EXPECT_GT(church, 0);
+    EXPECT_EQ(DontDestroy::Instance->CurrentPlayersInfo->Church, church);
+  }
+}
+
+TEST_F(RoomRoad, ADeathUnderThePauseDialogIsReported) {
+  RoomPeer& peer = Playing();
+  Press("PauseButton");
+  Hero().AdjustHealth(-Hero().GetHealth());
+  ASSERT_TRUE(Settle([&] { return peer.Heard(Code::GOODBYE) > 0; }));
+  const bool reported = std::ranges::any_of(peer.events, [](const RoomEvent& event) {
+    const auto status = GameInfo::ParseHashtable(ValueIn<Table>(event.content, "GAME_INFO"));
+    return status && status->State == static_cast<int>(LOST_PLAYER_DEAD);
+  });
+  EXPECT_TRUE(reported);
+}
+
+TEST_F(RoomRoad, AQuitOrALostLinkIsADropOut) {
+  Playing().RaiseEvent(static_cast<int>(Code::PLAYER_QUIT), {});
+  EXPECT_TRUE(SettleIn(PLAYER_DROPPED_OUT));
+  Playing().Disconnect();
+  EXPECT_TRUE(SettleIn(PLAYER_DROPPED_OUT));
+  Playing();
+  server.reset();
+  EXPECT_TRUE(SettleIn(PLAYER_DROPPED_OUT));
+}
+
+TEST_F(RoomRoad, TheDialogLooksForAServerUntilThereIsOneAndAgainWhenItIsLost) {
+  const std::vector<std::string> looking{"GoBackButton", "HostGreyButton", "LanButton",
+                                         "QuickMatchGreyButton"};
+  server.reset();
+  OpenStartDialog();
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(SettleOn("HostOrJoinText"));
+    RunFor(2s);
+    EXPECT_EQ(TextOf("HostOrJoinText"), Translate("LookingForServer"));
+    EXPECT_EQ(ReachableButtons(), looking);
+
+    StartServer();
+    ASSERT_TRUE(SettleOn("HostButton"));
+    EXPECT_EQ(TextOf("HostOrJoinText"), Translate("HostOrJoin"));
+    Press("HostButton");
+    ASSERT_TRUE(Settle([] { return Session().GetMPStatus() == RoomClientState::JOINED; }));
+    server.reset();
+  }
+}
+
+TEST_F(RoomRoad, HostingCanBeCancelledEvenWhenTheServerIsSlowToAnswer) {
+  OpenStartDialog();
+  ASSERT_TRUE(SettleOn("HostButton"));
+  Press("HostButton");
+  ASSERT_TRUE(Settle([] { return Session().GetMPStatus() == RoomClientState::JOINED; }));
+  Press("CancelHostButton");
+  RunFor(1s);  // the server is not polled
+  ASSERT_TRUE(SettleOn("HostButton"));
+  EXPECT_EQ(server->RoomCount(), 0);
+  HostInRoom();
+}
+
+TEST_F(RoomRoad, ARoomReopensWhenItsGuestLeavesWithoutAWord) {
+  OpenStartDialog();
+  RoomPeer& peer = NewRoomPeer();
+  ASSERT_TRUE(SettleOn("HostButton"));
+  Press("HostButton");
+  ASSERT_TRUE(Settle([&] { return peer.RoomCount() > 0; }));
+  peer.RequestRandomRoom(2);
+  ASSERT_TRUE(Settle([&] { return peer.Heard(Code::HELLO) > 0; }));
+  RoomPeer& next = NewRoomPeer();
+  peer.Disconnect();
+  EXPECT_TRUE(Settle([&] { return next.RoomCount() == 1; }));
+  EXPECT_EQ(Session().GetGameState(), WAITING_FOR_OTHER_PLAYER);
+}
+
+TEST_F(RoomRoad, MutatedEventsDoNoHarm) {
+  RoomPeer& peer = Playing();
+  const Table samples[] = {{{"Update", "Hello"}},
+                           {{"GAME_STATE", 5}},
+                           {{"GAME_INFO", StatusIn(PLAYING, 1 << 30).GetHashtable()}},
+                           {{"ADD_ZOMBIE", true}}};
+  std::mt19937 chance(1);
+  for (int batch = 0; batch < 30; ++batch) {
+    // Only the last ones may end the game, so that the others meet it in play.
+    for (int sent = 0; sent < 40;) {
+      const auto content = DecodeTable(MutatedPacket(EncodeTable(samples[chance() % 4]), chance));
+      const int code = static_cast<int>(chance() % 9);
+      if (!content || (batch < 29 && code == static_cast<int>(Code::PLAYER_QUIT))) continue;
+      peer.RaiseEvent(code, *content);
+      ++sent;
+    }
+    CatchUp(peer);
+  }
+  GameInfo extreme = StatusIn(LOST_PLAYER_DEAD, INT_MIN);
+  extreme.Score = INT_MIN;
+  extreme.Church = extreme.Home1 = extreme.Heart = extreme.Repair = INT_MAX;
+  Report(peer, extreme);
+  RunUntilScene("Final Scene");
+  RunFor(10s);
+}
+
+TEST_F(RoomRoad, AClientThatIsNotReadyRefusesPolitely) {
+  PrepareRun();
+  RoomMatchClient client("app", "1");
+  client.SendMessage(Code::HELLO, "anybody");
+  EXPECT_EQ(Logged("anybody under Update while DISCONNECTED"), 1);
+  EXPECT_FALSE(client.JoinARandomRoom());
+  EXPECT_FALSE(client.SetMasterAddress(""));
+  EXPECT_FALSE(client.HostARoom());
+  EXPECT_NE(client.State(), RoomClientState::DISCONNECTED);
+
+  PacingGate gate(50);
+  RunFrames(2);
+  EXPECT_FALSE(gate.IsDue());
+  RunFrames(2);
+  EXPECT_TRUE(gate.IsDue());
+}
+
+}  // namespace
+}  // namespace wex::testing
