@@ -103,6 +103,7 @@ bool Zombie::AttackingProperty() {
   targetLocation = currentTarget->Position();
   if (targetLocation == Object().Position()) return true;
   CalculateImage(targetLocation);
+  // Also for a blow: by its heading, whose sectors differ, it would twitch for that one frame.
   FaceAsRotator();
   if (siege.attackTime + kTimeBetweenBlows >= platform::Now()) return true;
   if (building->GetHealth() < 1) {
@@ -111,7 +112,6 @@ bool Zombie::AttackingProperty() {
   }
 
   PlayAttackSound();
-  SetZombieAnimation(CalculateDirection(targetLocation));
   IsZombieKilling(true);
   StrikeBuilding(*building);
   // The fall of the last building ends the game, which takes every zombie off the map.
