@@ -126,7 +126,7 @@ void BuildStrike(SceneObject& bird) {
 
 /// Rays that ask for a tap, for as long as the nest shows.
 void AddInvitation(SceneObject& nest) {
-  SceneObject& halo = nest.AddChild("Halo", {0, 0.7f});
+  SceneObject& halo = nest.AddChild("Halo", {0, 0.2f});
   halo.Add<Halo>([] { return true; });
   AddPicture(halo.AddChild("Rays"), "Items/Rays", kItemOrder - 2);
   Animate(halo, Clip("Turning", 2)
@@ -141,10 +141,11 @@ void BuildEagleAction(SceneObject& nest) {
   AddPicture(nest.AddChild("Bird"), "Eagle/Sitting", kItemOrder - 1);
   AddInvitation(nest);
   nest.Add<platform::Animator>();
-  nest.Add<platform::BoxCollider>(Vec2{2.6f, 2.8f}, Vec2{0, 0.6f});
+  nest.Add<platform::BoxCollider>(Vec2{3, 3}, Vec2{0, 0.2f});
 
   auto& eagle = nest.Add<EagleAction>();
-  eagle.animatorSettings = {{{NestController(), 1, 1}, {nullptr, 1.1f, 1.1f}, {nullptr, 1, 1}}};
+  eagle.animatorSettings = {
+      {{NestController(), 0.9f, 0.9f}, {nullptr, 1.1f, 1.1f}, {nullptr, 1, 1}}};
   eagle.eaglePrefabs = {{{"EagleFlight", BuildFlight},
                          {"EagleAttack", BuildAttack},
                          {"EagleGlide", BuildGlide},

@@ -41,7 +41,7 @@ void BuildHealthAction(SceneObject& effect) {
   effect.Add<Health>().audioClip = LoadAudioClip("Sounds/FX/health_restored");
   effect.Add<platform::SortingGroup>().SetSorting("Hud", kOverTheHud);
   AddShockWave(effect, 8, 0.7f, Color::Hex(0xffb0bc));
-  ParticleSystem& hearts = AddSpray(effect, {Picture("Effects/Heart")}, 14, 7);
+  ParticleSystem& hearts = AddSpray(effect, {Picture("Effects/Heart")}, 14, 13);
   hearts.lifetime = {0.8f, 1.2f};
   hearts.drag = 0.8f;
   hearts.scale = {0.22f, 0.42f};
