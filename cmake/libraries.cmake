@@ -17,3 +17,8 @@ target_link_libraries(platform_libraries INTERFACE
   PkgConfig::SDL PkgConfig::SOUND PkgConfig::STORAGE
   box2d::box2d nlohmann_json::nlohmann_json Threads::Threads
   backtrace) # comes with g++, and turns an address into a file and a line
+
+# Its header lies among g++'s own, where clang-tidy does not look by itself.
+find_path(BACKTRACE_FOLDER backtrace.h HINTS ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES} REQUIRED)
+set_source_files_properties(src/platform/log.cpp
+  PROPERTIES COMPILE_OPTIONS -idirafter${BACKTRACE_FOLDER})

@@ -22,11 +22,6 @@ constexpr float kCreditHeight = 128;
 constexpr float kBackMargin = 20;
 constexpr int kFailVibrationMilliseconds = 500;
 
-Rect WholeScreen() {
-  return {0, 0, static_cast<float>(platform::ScreenWidth()),
-          static_cast<float>(platform::ScreenHeight())};
-}
-
 TexturePtr TextureOf(const SpritePtr& sprite) { return sprite ? sprite->SourceTexture() : nullptr; }
 
 /// Where a picture stands on a screen of 1920 by 1080, scaled to this screen.
@@ -76,7 +71,7 @@ void MainMenu::GuiPass() {
 }
 
 void MainMenu::DrawMainPage(const gui::Style& style) {
-  gui::DrawTexture(WholeScreen(), menuBackground);
+  gui::DrawTexture(platform::WholeScreen(), menuBackground);
   const auto option = [&](Vec2 corner, const SpritePtr& picture, auto effect) {
     AddOptionArea(AreaAt(corner, picture), TextureOf(picture), "", style, 1, effect, true);
   };
@@ -86,7 +81,7 @@ void MainMenu::DrawMainPage(const gui::Style& style) {
 }
 
 void MainMenu::DrawAboutPage(gui::Style style) {
-  const Rect screen = WholeScreen();
+  const Rect screen = platform::WholeScreen();
   gui::DrawTexture(screen, optionsBackground);
 
   constexpr char kTitle[] = "WeX - ABOUT";

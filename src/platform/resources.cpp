@@ -1,20 +1,15 @@
 #include "platform/resources.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/storage/files.h"
 
 namespace platform {
 
 std::optional<std::string> LoadText(std::string_view path) {
-  std::ifstream file(ResourceFile(path) + ".txt", std::ios::binary);
-  if (!file) {
-    LogMissingResource(path);
-    return std::nullopt;
-  }
-  return std::string(std::istreambuf_iterator<char>(file), {});
+  auto text = ReadFile(ResourceFile(path) + ".txt");
+  if (!text) LogMissingResource(path);
+  return text;
 }
 
 std::string ResourceFile(std::string_view name) {

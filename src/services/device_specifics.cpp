@@ -16,8 +16,8 @@ namespace {
 
 std::string KeyFor(std::string_view phrase) {
   constexpr int kIterations = 100;
-  constexpr int kKeyBits = 256;
-  return platform::DeriveKey(phrase, "", kIterations, kKeyBits / 8);
+  constexpr int keysize = 256;  // bits
+  return platform::DeriveKey(phrase, "", kIterations, keysize / 8);
 }
 
 }  // namespace

@@ -53,6 +53,17 @@ void SoundManager::SetSoundOn(bool on) {
   for (const Source& source : poolEfxSourcesList) source->volume = SoundGain();
 }
 
+void SoundManager::SwitchMusic(bool on) {
+  SetMusicOn(on);
+  switchMoved.Raise();
+}
+
+void SoundManager::SwitchSound(bool on) {
+  SetSoundOn(on);
+  SoundFXLevelToPlay(SoundGain());
+  switchMoved.Raise();
+}
+
 void SoundManager::SetMusicVolume(float level) {
   musicLevel = level;
   SetMusicOn(level != 0);

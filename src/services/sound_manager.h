@@ -36,6 +36,8 @@ class SoundManager : public platform::Component {
   OnPlayOrPause playOrPause;
   /// Raised whenever the effects level is set.
   OnSoundFXLevel soundFXLevel;
+  /// Raised by `SwitchMusic` and `SwitchSound`, for a dialog that shows the switches.
+  platform::Event<> switchMoved;
 
   void OnCreated() override;
 
@@ -43,6 +45,9 @@ class SoundManager : public platform::Component {
   void SetMusicOn(bool on);
   bool SoundOn() const { return soundOn; }
   void SetSoundOn(bool on);
+  // For a switch that is moved from outside the audio dialogs: these also tell the listeners.
+  void SwitchMusic(bool on);
+  void SwitchSound(bool on);
   // Setting a level also sets its switch: on, unless the level is 0.
   float MusicVolume() const { return musicLevel; }
   void SetMusicVolume(float level);

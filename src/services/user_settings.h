@@ -129,12 +129,12 @@ class UserSettings : public platform::Component, public ProfileKeys {
   static inline int gamerMultiPlayerGameTime = 0;
 
   void OnCreated() override;
-  /// Off a mobile device, M and S switch the music and the effects.
+  /// Off a mobile device, M and S switch the music and the effects, unless a text is being typed.
   void FrameStep() override;
   /// Loads every key. Most fields keep their value when their key is missing.
   void GetSavedSettings();
 
-  // With `save`, these store all preferences.
+  // With `save`, these store all preferences. The first two also move the sound player's switch.
   /// Does nothing at all unless the object carries an audio source.
   void TurnMusicOnOff(bool on, bool save);
   void TurnSoundFXOnOff(bool on, bool save);

@@ -7,6 +7,7 @@
 
 #include "bonuses/bonus.h"
 #include "playfield/creation_zone.h"
+#include "playfield/grid.h"
 #include "playfield/no_bonus_zone.h"
 #include "session/f_point.h"
 
@@ -29,8 +30,8 @@ struct WeXSceneObject : FPoint {
 /// One level, as its block of the level-settings text describes it.
 class Level {
  public:
-  static constexpr int kRows = 20;
-  static constexpr int kColumns = 45;
+  static constexpr int kRows = kGridRows;
+  static constexpr int kColumns = kGridColumns;
 
   std::string Name;
   int PursuitPercent = 0;

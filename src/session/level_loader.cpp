@@ -7,11 +7,11 @@
 namespace wex {
 
 platform::Routine LevelLoader::LoadAsynchronosly(int sceneIndex) {
-  constexpr float kLoadReady = 0.9f;
   const platform::SceneLoadPtr load = platform::LoadSceneInBackground(sceneIndex);
   while (!load->done) {
-    platform::Log("LevelLoader::LoadAsynchronosly, progress: " +
-                  platform::FormatFloat(platform::Clamp01(load->progress / kLoadReady)));
+    platform::Log(
+        "LevelLoader::LoadAsynchronosly, progress: " +
+        platform::FormatFloat(platform::Clamp01(load->progress / platform::SceneLoad::kReady)));
     co_await platform::NextFrame{};
   }
 }

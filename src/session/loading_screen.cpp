@@ -12,9 +12,7 @@ void LoadingScreen::OnCreated() { StartRoutine(WaitCommand(2)); }
 void LoadingScreen::OnStarted() { platform::Log("LoadingScreen::Start"); }
 
 void LoadingScreen::GuiPass() {
-  platform::gui::DrawTexture({0, 0, static_cast<float>(platform::ScreenWidth()),
-                              static_cast<float>(platform::ScreenHeight())},
-                             loadingBackground);
+  platform::gui::DrawTexture(platform::WholeScreen(), loadingBackground);
 }
 
 platform::Routine LoadingScreen::WaitCommand(float seconds) {

@@ -11,7 +11,6 @@ namespace {
 
 /// The menu may open once more zombies than this are awake; the bar is full at this many.
 constexpr int kEnoughAwake = 100;
-constexpr float kLoadReady = 0.9f;
 
 constexpr int kLabelBelowMiddle = 180;
 constexpr float kLabelHeight = 40;
@@ -48,7 +47,7 @@ platform::Routine SplashScreen::LoadAsyncMainScreen() {
   async->allowActivation = false;
   co_await platform::NextFrame{};
   co_await platform::NextFrame{};
-  while (!async->done && async->progress < kLoadReady) co_await platform::NextFrame{};
+  while (!async->Ready()) co_await platform::NextFrame{};
 }
 
 platform::Routine SplashScreen::DelayLoadingMainScreen(int /*delay*/) {

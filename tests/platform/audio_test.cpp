@@ -25,6 +25,12 @@ class Audio : public wex::testing::EngineTest {
   AudioSource& source = CreateObject("speaker").Add<AudioSource>();
 };
 
+TEST_F(Audio, AClipThatIsNotThereIsReported) {
+  AllowLog("Missing resource: Sounds/FX/no_such_sound");
+  EXPECT_FALSE(LoadAudioClip("Sounds/FX/no_such_sound"));
+  EXPECT_EQ(Logged("Missing resource"), 1);
+}
+
 TEST_F(Audio, ASourcePlaysForItsClipsLengthByTheGamesClock) {
   source.clip = effect;
   source.pitch = 2;

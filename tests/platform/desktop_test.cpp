@@ -28,7 +28,7 @@ TEST(FramePacer, RunsSixtyFramesASecondOnAnyDisplayAndCapsCatchingUp) {
 TEST(ShelfPacker, NeverOverlapsOrOverflows) {
   constexpr int kSide = 256;
   ShelfPacker packer(kSide);
-  std::vector<int> uses(kSide * kSide);
+  std::vector<int> uses(std::size_t{kSide} * kSide);
   for (int i = 0; i < 400; ++i) {
     const int width = 3 + i * 7 % 30;
     const int height = 3 + i * 11 % 37;

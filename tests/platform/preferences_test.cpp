@@ -157,7 +157,7 @@ constexpr int kKeysInACommit = 20;
   for (int round = prefs::GetInt("0") + 1;; ++round) {
     for (int key = 0; key < kKeysInACommit; ++key) {
       prefs::SetInt(std::to_string(key), round);
-      prefs::SetString(std::to_string(key) + " padding", std::string(round % 7 * 500, 'x'));
+      prefs::SetString(std::to_string(key) + " padding", std::string(round % 7 * 500UL, 'x'));
     }
     if (!prefs::Commit()) _exit(1);
     close(std::exchange(readyPipe, -1));

@@ -63,6 +63,16 @@ TEST_F(Scenes, AHandleStaysNoneWhenItsPlaceIsTakenAgain) {
   EXPECT_TRUE(object == nullptr);
 }
 
+TEST_F(Scenes, WhatIsBeingDestroyedCannotSlipOutOfItsTree) {
+  struct Deserter : Component {
+    void OnRemoved() override { Object().SetParent(nullptr); }
+  };
+  SceneObject& parent = CreateObject("parent");
+  const Ref<Deserter> child = parent.AddChild("child").Add<Deserter>();
+  DestroyNow(parent);
+  EXPECT_FALSE(child) << "it would be half dead, and hold up the next change of scene for ever";
+}
+
 TEST_F(Scenes, UsingANoneHandleIsLoggedWithItsPlaceAndTheLoopGoesOn) {
   AllowLog("Unhandled failure");
   CreateObject("faulty").Add<Stepper>().eachFrame = [] { Ref<SceneObject>()->SetActive(true); };

@@ -54,8 +54,8 @@ TEST_F(Rooms, EventsStayInTheirRoomAndBearTheSendersNumber) {
   const Table content{{"GAME_INFO", Table{{"Sc", INT32_MIN}, {"on", true}}}, {"Update", "hello"}};
   joiner.RaiseEvent(4, content);
   otherHost.RaiseEvent(6, {});
-  ASSERT_TRUE(
-      Settle([&, h = &host, o = &otherJoiner] { return h->events.size() && o->events.size(); }));
+  ASSERT_TRUE(Settle(
+      [&, h = &host, o = &otherJoiner] { return !h->events.empty() && !o->events.empty(); }));
   EXPECT_EQ(host.events[0].sender, joiner.localMember.actorNumber);
   EXPECT_TRUE(host.events[0].content == content);
   EXPECT_TRUE(joiner.events.empty() && otherHost.events.empty());
@@ -225,6 +225,26 @@ TEST_F(Rooms, LastWordsArriveInOrderThroughHeavyLossThoughTheirSenderIsGone) {
   ASSERT_TRUE(Settle([&] { return match.first.CurrentRoom()->members.size() == 1; }));
   ASSERT_EQ(match.first.events.size(), 200U);
   for (int n = 0; n < 200; ++n) EXPECT_EQ(*ValueIn<int>(match.first.events[n].content, "n"), n);
+}
+
+TEST_F(Rooms, APeerThatFallsFarBehindIsGivenUpAndItsPlaceServesAgain) {
+  const auto host = Endpoint::Open({.address = Address::Loopback(0), .listens = true});
+  for (int caller = 0; caller < 2; ++caller) {
+    const auto guest = Endpoint::Open({.address = Address::Loopback(0)});
+    guest->Connect(host->LocalAddress());
+    bool linked = false;
+    ASSERT_TRUE(Settle([&] {
+      guest->Poll({});
+      host->Poll({.connected = [&](Endpoint::Peer) { linked = true; }});
+      return linked;
+    }));
+
+    int queued = 0;
+    while (queued < 100'000 && host->Send(0, "unread")) ++queued;
+    EXPECT_EQ(queued, 4096);
+    host->Poll({.disconnected = [&](Endpoint::Peer, Farewell) { linked = false; }});
+    EXPECT_FALSE(linked);
+  }
 }
 
 TEST_F(Rooms, ALineThatFallsSilentIsGivenUpAtBothEnds) {

@@ -4,8 +4,10 @@
 
 #include "platform/storage/preferences.h"
 #include "platform/strings.h"
+#include "platform/ui/widgets.h"
 #include "services/dont_destroy.h"
 #include "services/encrypted_prefs_store.h"
+#include "services/sound_manager.h"
 #include "support/disk_faults.h"
 #include "support/mutation.h"
 #include "support/services_test.h"
@@ -185,15 +187,38 @@ TEST_F(Profile, TheFriendsReplyIsStoredEvenWhenItIsNoListOfFriends) {
   EXPECT_TRUE(U::SaveFacebookFriends(std::nullopt));
 }
 
-TEST_F(Profile, TheKeysMAndSFlipTheSwitchesExceptOnAMobileDevice) {
-  EXPECT_EQ(Logged("ds::dwm, KNOWN PLATFORM: Linux"), 1);
+TEST_F(Profile, TheKeysMAndSFlipWhatIsHeardAndStoreIt) {
+  SoundManager& player = *SoundManager::Instance;
+  float toldLevel = -1;
+  player.soundFXLevel.Subscribe(&player, [&](float level) { toldLevel = level; });
+  const auto gains = [&] {
+    return std::vector{player.musicSource->volume, player.efxSource->volume, toldLevel};
+  };
+  // A new profile has both switches off, though both channels are heard.
+  PressKey(platform::Key::M);
+  EXPECT_EQ(gains(), (std::vector<float>{0, 1, -1}));
+  PressKey(platform::Key::S);
+  EXPECT_EQ(gains(), (std::vector<float>{0, 0, 0}));
   PressKey(platform::Key::M);
   PressKey(platform::Key::S);
+  EXPECT_EQ(gains(), (std::vector<float>{1, 1, 1}));
+  Reboot();
+  EXPECT_TRUE(U::musicOn && U::soundFXOn);
+}
+
+TEST_F(Profile, TheKeysMAndSDoNothingWhileTypingOrOnAMobileDevice) {
+  const auto expectNoEffect = [&] {
+    PressKey(platform::Key::M);
+    PressKey(platform::Key::S);
+    EXPECT_TRUE(SoundManager::Instance->MusicOn() && SoundManager::Instance->SoundOn());
+  };
+  EXPECT_EQ(Logged("ds::dwm, KNOWN PLATFORM: Linux"), 1);
+  platform::CreateObject("name").Add<platform::TextField>().SetFocused(true);
+  expectNoEffect();
+
   config.device.platformName = "Android";
   Reboot();
-  PressKey(platform::Key::M);
-  PressKey(platform::Key::S);
-  EXPECT_TRUE(U::musicOn && U::soundFXOn);
+  expectNoEffect();
   EXPECT_EQ(Logged("KNOWN PLATFORM"), 0);
 }
 

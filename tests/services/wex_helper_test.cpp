@@ -28,7 +28,7 @@ TEST_F(Helper, TheDebugBufferKeepsEveryLine) {
 
 TEST_F(Helper, TheFirstFieldOfATimeCarriesTheWholeSpan) {
   EXPECT_EQ(WexHelper::GetTimeString(3725, true), "01h:02m:05s");
-  EXPECT_EQ(WexHelper::GetTimeString(25 * 3600, true), "25h:00m:00s");
+  EXPECT_EQ(WexHelper::GetTimeString(25L * 3600, true), "25h:00m:00s");
   EXPECT_EQ(WexHelper::GetTimeString(3725, false), "62m:05s");
 }
 

@@ -142,6 +142,8 @@ TEST_F(Hud, ThePauseDialogsSlidersSetTheVolumes) {
   Drag(music, {0, music.y});
   EXPECT_FALSE(SoundManager::Instance->MusicOn());
   EXPECT_EQ(Find("MusicImage")->Get<platform::SpriteRenderer>()->sprite->Name(), "MusicOff");
+  PressKey(platform::Key::S);
+  EXPECT_EQ(Find("SoundFXImage")->Get<platform::SpriteRenderer>()->sprite->Name(), "SoundOff");
 }
 
 TEST_F(Hud, AResultsButtonFirstSkipsAndThenLeavesButNotInHaste) {

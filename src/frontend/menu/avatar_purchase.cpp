@@ -163,8 +163,7 @@ void presstoplay::PurchaseAvatar(const std::string& name, int costInCoins,
       .SetName(name);
   ShowDimmer();
   SetDimmerOrder(menu::kPurchaseDimmerOrder);
-  const Vec2 screen{static_cast<float>(platform::ScreenWidth()),
-                    static_cast<float>(platform::ScreenHeight())};
+  const Vec2 screen = platform::ScreenSize();
   purchase.purchaseAvatarContinueButton
       ->SetPosition(platform::Camera::Main()->ScreenToWorld({screen.x / 2, screen.y / 8}))
       .SetActive(true);

@@ -25,11 +25,6 @@ constexpr int kZombiesPerGlide = 5;
 /// The ink round the overlays' letters, in pixels.
 constexpr float kOverlayOutline = 3;
 
-Vec2 ScreenSize() {
-  return {static_cast<float>(platform::ScreenWidth()),
-          static_cast<float>(platform::ScreenHeight())};
-}
-
 bool IsOneOf(const std::string& name, std::initializer_list<const char*> names) {
   return std::ranges::find(names, name) != names.end();
 }
@@ -66,7 +61,7 @@ void presstoplay::OnStarted() {
       animator->AddEvent(clip, 0, [this, clip] { AnimationEventFired(clip); });
     }
   }
-  coins.screenToWorld = platform::Camera::Main()->ScreenToWorld(ScreenSize());
+  coins.screenToWorld = platform::Camera::Main()->ScreenToWorld(platform::ScreenSize());
   StartRoutine(FadeImage(false, true));
   if (const Thing frame = profile.currentPictureFrameSceneObject) {
     frame->Get<platform::Renderer>()->sortingOrder = menu::kPictureFrameOrder;
@@ -98,6 +93,10 @@ void presstoplay::ApplyPreferences() {
       this, &presstoplay::presstoplay_sliderDraggedMusic);
   audio.soundFXSlider->Get<SliderDrag>()->sliderDragged.Subscribe(
       this, &presstoplay::presstoplay_sliderDraggedSound);
+  sounds.switchMoved.Subscribe(this, [this] {
+    SetAudioMusic();
+    SetAudioSoundFX();
+  });
 
   initiliseDefaultPlayer(UserSettings::playAsTobin, true);
 
@@ -195,7 +194,7 @@ void presstoplay::ShowPressToPlayFigures() {
 }
 
 Vec3 presstoplay::ScreenCentre() {
-  return platform::Camera::Main()->ScreenToWorld(ScreenSize() / 2);
+  return platform::Camera::Main()->ScreenToWorld(platform::ScreenSize() / 2);
 }
 
 void presstoplay::Switch(bool on, const std::vector<Thing>& things) {

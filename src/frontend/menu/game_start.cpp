@@ -12,8 +12,6 @@ namespace wex {
 namespace {
 
 constexpr char kGameScene[] = "Levels/Game Scene";
-/// Where a load stops while its activation is held.
-constexpr float kLoaded = 0.9f;
 constexpr int kZombiesPerWait = 3;
 constexpr float kWaitSeconds = 0.25f;
 constexpr float kActivationDelay = 0.16f;
@@ -99,7 +97,7 @@ platform::Routine presstoplay::LoadGameScene(bool twoPlayers) {
          ", async.allowSceneActivation: False");
 
   co_await platform::NextFrame{};
-  while ((!async->done && async->progress < kLoaded) || !flock->FlockEnabled()) {
+  while (!async->Ready() || !flock->FlockEnabled()) {
     if (!flock->FlockEnabled()) flock->AwakenSomeFlock(kZombiesPerWait);
     co_await platform::Seconds{kWaitSeconds};
   }

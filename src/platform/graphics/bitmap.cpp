@@ -5,7 +5,8 @@
 namespace platform {
 namespace {
 
-Texel Channel(float value) { return static_cast<Texel>(Clamp01(value) * 255 + 0.5f); }
+/// To the nearest level, without a call for each colour of each frame.
+Texel Channel(float value) { return (static_cast<Texel>(Clamp01(value) * 2 * 255) + 1) / 2; }
 
 Texel Average(Texel a, Texel b, Texel c, Texel d) {
   constexpr Texel kRounding = 0x00020002;

@@ -5,17 +5,16 @@
 #include "platform/scene/scene.h"
 
 namespace platform {
-namespace {
+
+int ScreenWidth() { return Config().screenWidth; }
+
+int ScreenHeight() { return Config().screenHeight; }
 
 Vec2 ScreenSize() {
   return {static_cast<float>(ScreenWidth()), static_cast<float>(ScreenHeight())};
 }
 
-}  // namespace
-
-int ScreenWidth() { return Config().screenWidth; }
-
-int ScreenHeight() { return Config().screenHeight; }
+Rect WholeScreen() { return {0, 0, ScreenSize().x, ScreenSize().y}; }
 
 Ref<Camera> Camera::Main() {
   for (Component* camera : IndexOf<Camera>()) {

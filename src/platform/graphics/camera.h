@@ -7,6 +7,8 @@ namespace platform {
 /// The screen as the game sees it, whatever the window's size.
 int ScreenWidth();
 int ScreenHeight();
+Vec2 ScreenSize();
+Rect WholeScreen();
 
 /// An orthographic view, centred on its object. What lies behind it (a smaller z) is not drawn.
 class Camera : public Component {

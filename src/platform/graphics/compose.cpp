@@ -47,8 +47,7 @@ void ComposeFrame(DrawList& list, int width, int height) {
                      {worldToPixels * shift * renderer->Object().ToWorld(), worldToPixels, tint});
     }
   }
-  const Rect screen{0, 0, static_cast<float>(ScreenWidth()), static_cast<float>(ScreenHeight())};
-  gui::DrawLastPass(list, ViewToPixels(screen, list));
+  gui::DrawLastPass(list, ViewToPixels(WholeScreen(), list));
 }
 
 std::vector<PicturePtr> RehearseScene(int width, int height) {

@@ -34,7 +34,8 @@ int WidthOf(TTF_Font* face, std::u32string_view characters) {
 struct Coverage {
   int width;
   int height;
-  std::vector<std::uint8_t> values = std::vector<std::uint8_t>(width * height);
+  std::vector<std::uint8_t> values =
+      std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height);
 
   std::uint8_t& At(int x, int y) { return values[y * width + x]; }
 };
@@ -51,7 +52,8 @@ void Rasterise(TTF_Font* face, char32_t character, int originX, int originY, Cov
   const int left = originX + std::min(inkLeft, 0);
   const int top = originY - std::max(inkTop, TTF_FontAscent(face));
   for (int y = std::max(top, 0); y < std::min(top + line->h, coverage.height); ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(line->pixels) + (y - top) * line->pitch;
+    const auto* row =
+        static_cast<const std::uint8_t*>(line->pixels) + std::ptrdiff_t{y - top} * line->pitch;
     for (int x = std::max(left, 0); x < std::min(left + line->w, coverage.width); ++x) {
       coverage.At(x, y) = row[x - left];
     }
@@ -79,7 +81,7 @@ Coverage Grown(Coverage shape, float radius) {
       }
       for (int row = 0; row < side; ++row) {
         std::uint8_t* out = &grown.At(x - reach, y - reach + row);
-        const int* in = &disc[row * side];
+        const int* in = &disc[static_cast<std::size_t>(row) * side];
         for (int i = 0; i < side; ++i)
           out[i] = std::max<int>(out[i], std::min(in[i] + covered, 255));
       }

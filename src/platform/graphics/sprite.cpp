@@ -28,7 +28,7 @@ Color Texture::Pixel(int x, int y) const {
 void Texture::SetPixel(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
   Pixels();
-  pixels->Row(Height() - 1 - y)[x] = ToTexel(color);
+  pixels->Row(pixels->height - 1 - y)[x] = ToTexel(color);
 }
 
 void Texture::Apply() {
@@ -42,7 +42,7 @@ const Bitmap& Texture::Pixels() const {
 
 const PicturePtr& Texture::Shown() const {
   if (!shown) {
-    shown = std::make_shared<Picture>(Picture::Kind::Other, Width(), Height(),
+    shown = std::make_shared<Picture>(Picture::Kind::Other, pixels->width, pixels->height,
                                       [copy = *pixels] { return copy; });
   }
   return shown;

@@ -7,15 +7,10 @@
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/graphics/sprite.h"
+#include "platform/storage/files.h"
 
 namespace platform {
 namespace {
-
-std::optional<Bitmap> ReadPngFile(const std::string& file) {
-  std::ostringstream bytes;
-  bytes << std::ifstream(file, std::ios::binary).rdbuf();
-  return ReadPng(bytes.view());
-}
 
 /// `measures` is the rest of the sprite's line in the index.
 SpritePtr MakeSprite(const std::string& path, const std::string& measures) {
@@ -32,7 +27,7 @@ SpritePtr MakeSprite(const std::string& path, const std::string& measures) {
 
   auto picture = std::make_shared<Picture>(
       Picture::Kind::File, width, height,
-      [file = ResourceFile(path + ".png")] { return ReadPngFile(file); }, path);
+      [file = ResourceFile(path + ".png")] { return ReadPng(ReadFile(file).value_or("")); }, path);
   picture->border = border;
   picture->density = density;
   return std::make_shared<Sprite>(std::make_shared<Texture>(picture), picture->Whole(), pivot,

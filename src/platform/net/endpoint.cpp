@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 
 #include <algorithm>
+#include <set>
 #include <span>
 #include <utility>
 #include <vector>
@@ -18,6 +19,9 @@ constexpr std::string_view kAnswer = "\xff\xffWeX!";
 constexpr std::size_t kLargestNoticedPacket = 4 * kLargestPacket;
 /// Room for what arrives behind a lost packet. When it is full, that one would be refused too.
 constexpr std::size_t kMostWaitingBytes = 64 * kLargestPacket;
+/// A peer that is this far behind is given up: one that keeps its line alive but takes next to
+/// nothing would otherwise fill the memory.
+constexpr int kMostUndeliveredPackets = 4096;
 constexpr int kMostEventsAPoll = 4096;
 constexpr std::uint32_t kLongestResendWait = 200;
 constexpr std::uint32_t kBackOffCheckInterval = 100;
@@ -39,6 +43,9 @@ struct Endpoint::Host {
   ENetHost* enet = nullptr;
   Options options;
   std::vector<Address> answers;
+  /// By peer. Each packet points to its count, so this must outlive `enet`.
+  std::vector<int> undelivered = std::vector<int>(options.mostPeers);
+  std::set<Peer> laggards;
   std::uint32_t lastBackOffCheck = 0;
 
   std::span<ENetPeer> Peers() const { return {enet->peers, enet->peerCount}; }
@@ -103,8 +110,9 @@ Address Endpoint::LocalAddress() const { return FromENet(host->enet->address); }
 Address Endpoint::AddressOf(Peer peer) const { return FromENet(host->Peers()[peer].address); }
 
 bool Endpoint::Busy() const {
-  return std::ranges::any_of(
-      host->Peers(), [](const ENetPeer& peer) { return peer.state != ENET_PEER_STATE_DISCONNECTED; });
+  return std::ranges::any_of(host->Peers(), [](const ENetPeer& peer) {
+    return peer.state != ENET_PEER_STATE_DISCONNECTED;
+  });
 }
 
 void Endpoint::Search(Address where) { SendBare(*host->enet, ToENet(where), kSearch); }
@@ -119,13 +127,22 @@ std::optional<Endpoint::Peer> Endpoint::Connect(Address where) {
 
 bool Endpoint::Send(Peer peer, std::string_view packet) {
   if (packet.size() > kLargestPacket) return false;
+  int& undelivered = host->undelivered[peer];
+  if (undelivered >= kMostUndeliveredPackets) {
+    host->laggards.insert(peer);
+    return false;
+  }
   ENetPacket* copy = enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE);
+  ++undelivered;
+  copy->userData = &undelivered;
+  copy->freeCallback = [](ENetPacket* done) { --*static_cast<int*>(done->userData); };
   if (enet_peer_send(&host->Peers()[peer], 0, copy) == 0) return true;
   enet_packet_destroy(copy);
   return false;
 }
 
 void Endpoint::Drop(Peer peer, Farewell reason) {
+  host->laggards.erase(peer);
   enet_peer_disconnect_now(&host->Peers()[peer], static_cast<enet_uint32>(reason));
 }
 
@@ -150,6 +167,7 @@ void Endpoint::Poll(const Handlers& handlers) {
       host->SetTimeout(event.peer);
       tell(handlers.connected, peer);
     } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+      host->laggards.erase(peer);
       tell(handlers.disconnected, peer, static_cast<Farewell>(event.data));
     } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
       const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet,
@@ -162,6 +180,11 @@ void Endpoint::Poll(const Handlers& handlers) {
              std::string_view(reinterpret_cast<const char*>(packet->data), packet->dataLength));
       }
     }
+  }
+  while (!host->laggards.empty()) {
+    const Peer peer = *host->laggards.begin();
+    Drop(peer, Farewell::TimedOut);
+    tell(handlers.disconnected, peer, Farewell::TimedOut);
   }
   for (const Address& address : std::exchange(host->answers, {})) tell(handlers.found, address);
 }

@@ -55,7 +55,8 @@ class Endpoint {
   /// Asks whether anybody listens at an address, which may be a broadcast address.
   void Search(Address where);
   std::optional<Peer> Connect(Address where);
-  /// False when the packet is too large or the peer is not connected.
+  /// False when the packet is too large or the peer is not connected or is thousands of packets
+  /// behind. The next `Poll` gives such a one up.
   bool Send(Peer peer, std::string_view packet);
   /// Ends a connection at once.
   void Drop(Peer peer, Farewell reason);

@@ -77,7 +77,7 @@ class Component : public Tracked {
 
  protected:
   /// Assigning a component copies the fields of its own class, and not its place in the scene.
-  Component& operator=(const Component& /*other*/) { return *this; }
+  Component& operator=(const Component& /*other*/) { return *this; }  // NOLINT: copies nothing
 
  private:
   friend class SceneIndex;

@@ -11,8 +11,6 @@
 namespace platform {
 namespace {
 
-constexpr float kReadyProgress = 0.9f;
-
 struct Scene {
   std::string path;
   std::function<void()> build;
@@ -56,7 +54,7 @@ void RegisterScene(std::string path, std::function<void()> build) {
 void LoadScene(std::string_view name) {
   const Scene& scene = SceneNamed(name);
   PerRun<Loader>().pending.clear();
-  BeginLoad(scene)->progress = kReadyProgress;
+  BeginLoad(scene)->progress = SceneLoad::kReady;
 }
 
 SceneLoadPtr LoadSceneInBackground(std::string_view name) { return BeginLoad(SceneNamed(name)); }
@@ -76,11 +74,11 @@ Event<const std::string&>& SceneLoaded() { return PerRun<Loader>().loaded; }
 void frame::ChangeSceneIfDue() {
   Loader& loader = PerRun<Loader>();
   const auto due = std::ranges::find_if(loader.pending, [](const PendingLoad& each) {
-    return each.load->allowActivation && each.load->progress >= kReadyProgress;
+    return each.load->allowActivation && each.load->Ready();
   });
   if (due == loader.pending.end()) {
     // A scene is a function, so a load is ready as soon as its starter has seen it begin.
-    for (const PendingLoad& each : loader.pending) each.load->progress = kReadyProgress;
+    for (const PendingLoad& each : loader.pending) each.load->progress = SceneLoad::kReady;
     return;
   }
 

@@ -15,10 +15,15 @@ void RegisterScene(std::string path, std::function<void()> build);
 
 /// A scene on its way in.
 struct SceneLoad {
-  /// While false, the load stops at a progress of 0.9.
+  /// The progress at which only the activation is left.
+  static constexpr float kReady = 0.9f;
+
+  /// While false, the load stops at `kReady`.
   bool allowActivation = true;
   float progress = 0;
   bool done = false;
+
+  bool Ready() const { return progress >= kReady; }
 };
 using SceneLoadPtr = std::shared_ptr<SceneLoad>;
 

@@ -111,6 +111,7 @@ void SceneObject::UpdateWorldTransform() const {
 }
 
 SceneObject& SceneObject::SetParent(Ref<SceneObject> newParent, bool keepWorldPlace) {
+  if (dying) return *this;
   for (SceneObject* above = newParent.Get(); above; above = above->parent) {
     if (above == this) throw Failure("'" + name + "' cannot be its own ancestor");
   }

@@ -58,7 +58,8 @@ class SceneObject final : public Tracked {
   void SetDrawOffset(Vec2 offset) { drawOffset = offset; }
 
   Ref<SceneObject> Parent() const { return parent; }
-  /// Makes it the last child of `newParent`, or with none a root.
+  /// Makes it the last child of `newParent`, or with none a root. One that is being destroyed
+  /// stays.
   SceneObject& SetParent(Ref<SceneObject> newParent, bool keepWorldPlace = true);
   SceneObject& AddChild(std::string childName, Vec3 position = {});
   /// Builds `from` as a child, under the template's own name.

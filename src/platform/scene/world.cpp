@@ -199,7 +199,7 @@ void World::Destroy(SceneObject& object) {
     }
   }
 
-  // Afresh, since the callbacks may have moved children in or out.
+  // Afresh, since the callbacks may have added children.
   tree.clear();
   CollectTree(object, tree);
   if (object.parent) std::erase(std::exchange(object.parent, nullptr)->children, &object);

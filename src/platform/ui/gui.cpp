@@ -212,6 +212,8 @@ bool ControlAt(Vec2 screenPoint) {
   });
 }
 
+bool FieldHasFocus() { return Gui().focus.has_value(); }
+
 }  // namespace platform::gui
 
 namespace platform::frame {

@@ -9,5 +9,6 @@ namespace platform::gui {
 void DrawLastPass(DrawList& list, const Affine& screenToPixels);
 /// Whether the last pass put a button or a field there.
 bool ControlAt(Vec2 screenPoint);
+bool FieldHasFocus();
 
 }  // namespace platform::gui

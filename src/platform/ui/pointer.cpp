@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "platform/engine.h"
@@ -65,8 +64,8 @@ Ref<SceneObject> PointerTargetAt(Vec2 screenPoint) {
   frame::PlaceCanvases();
   const Vec2 point = camera->ScreenToWorld(screenPoint);
   const std::vector<Drawn> order = DrawOrder(*camera);
-  for (const Drawn& drawn : order | std::views::reverse) {
-    const Renderer& renderer = *drawn.renderer;
+  for (auto drawn = order.rbegin(); drawn != order.rend(); ++drawn) {
+    const Renderer& renderer = *drawn->renderer;
     if (TakesPointer(renderer) && Covers(renderer, point)) return renderer.Object();
   }
   return nullptr;

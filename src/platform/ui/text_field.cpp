@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "platform/scene/scene.h"
+#include "platform/ui/gui_frame.h"
 #include "platform/ui/line_editing.h"
 #include "platform/ui/widgets.h"
 
@@ -50,6 +54,13 @@ void TextField::Show() {
   display->style.markup = false;
   display->style.wrap = false;
   display->caret = focused && CaretLit(framesSinceStroke) ? caret : -1;
+}
+
+bool TextIsBeingTyped() {
+  return gui::FieldHasFocus() ||
+         std::ranges::any_of(IndexOf<TextField>(), [](const Component* field) {
+           return static_cast<const TextField*>(field)->Focused();
+         });
 }
 
 }  // namespace platform

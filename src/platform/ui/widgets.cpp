@@ -25,7 +25,7 @@ Vec2 AnchorPoint(const SceneObject& object, Vec2 anchor) {
 Canvas& AddCanvas(SceneObject& object) {
   Ref<Widget> widget = object.Get<Widget>();
   if (!widget) widget = object.Add<Widget>();
-  widget->size = {static_cast<float>(ScreenWidth()), static_cast<float>(ScreenHeight())};
+  widget->size = ScreenSize();
   return object.Add<Canvas>();
 }
 

@@ -133,6 +133,9 @@ class TextField : public Component {
   int framesSinceStroke = 0;
 };
 
+/// Whether a text field, retained or immediate, has the keyboard.
+bool TextIsBeingTyped();
+
 /// The object that a finger put down at this point of the screen would go to, or none.
 Ref<SceneObject> PointerTargetAt(Vec2 screenPoint);
 

@@ -138,9 +138,7 @@ TexturePtr DontDestroy::GetMusicDeSelectedSpriteTexture() const {
 bool DontDestroy::CreateOptionsPage(Ref<SceneObject> backButton, const gui::Style& style,
                                     const TexturePtr& background, const SpritePtr& backSprite) {
   DontDestroy& store = *Instance;
-  gui::DrawTexture({0, 0, static_cast<float>(platform::ScreenWidth()),
-                    static_cast<float>(platform::ScreenHeight())},
-                   background);
+  gui::DrawTexture(platform::WholeScreen(), background);
   DrawHeadings(style);
   DrawControls(store, style);
   DrawChannel(Column(1),

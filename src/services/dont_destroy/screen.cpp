@@ -38,11 +38,6 @@ std::optional<Rect> AreaOfBar(std::string_view name) {
   return Rect::Around(bar->Position().Xy(), picture->Bounds().Size());
 }
 
-Vec2 ScreenSize() {
-  return {static_cast<float>(platform::ScreenWidth()),
-          static_cast<float>(platform::ScreenHeight())};
-}
-
 std::vector<platform::GlyphMetrics> GlyphsOf(std::string_view text, const platform::FontPtr& font,
                                              int size) {
   std::vector<platform::GlyphMetrics> glyphs;
@@ -71,7 +66,7 @@ void DontDestroy::CalculateScreenExtents() {
   if (const auto size = MeasurePlayer(*player)) screen.halfPlayer = *size / 2;
 
   const Vec2 half = screen.halfPlayer;
-  const float viewTop = camera->ScreenToWorld(ScreenSize()).y;
+  const float viewTop = camera->ScreenToWorld(platform::ScreenSize()).y;
   const float right = camera->orthographicSize * camera->Aspect() - half.x;
   float top = viewTop - half.y;
   float bottom = -top;
@@ -112,7 +107,8 @@ Vec3 DontDestroy::CalculatePixelSizes(Ref<SceneObject> object, Vec2 size) {
   const auto camera = Camera::Main();
   const Vec2 shareOfView =
       Vec2{units.x * scale.x, units.y * scale.y} / 2 / camera->orthographicSize;
-  return Vec2{shareOfView.x * ScreenSize().x, shareOfView.y * camera->Aspect() * ScreenSize().y} /
+  return Vec2{shareOfView.x * platform::ScreenSize().x,
+              shareOfView.y * camera->Aspect() * platform::ScreenSize().y} /
          2;
 }
 

@@ -39,8 +39,8 @@ void DontDestroy::OnCreated() {
   Instance = this;
   SfxVolumeLevel = UserSettings::soundFXLevel;
   MusicVolumeLevel = UserSettings::musicLevel;
-  screen.scale = {static_cast<float>(platform::ScreenWidth()) / kDesignSize.x,
-                  static_cast<float>(platform::ScreenHeight()) / kDesignSize.y};
+  screen.scale = {platform::ScreenSize().x / kDesignSize.x,
+                  platform::ScreenSize().y / kDesignSize.y};
   platform::KeepAcrossScenes(Object());
   CalculateScreenExtents();
   if (auto levels = WexHelper::ReadInLevels()) GameLevels = std::move(*levels);

@@ -6,7 +6,9 @@
 #include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
 #include "platform/strings.h"
+#include "platform/ui/widgets.h"
 #include "services/device_specifics.h"
+#include "services/sound_manager.h"
 #include "services/wex_helper.h"
 
 namespace wex {
@@ -71,9 +73,15 @@ void UserSettings::OnCreated() {
 }
 
 void UserSettings::FrameStep() {
-  if (DeviceSpecifics::isMobile) return;
-  if (platform::KeyWentDown(platform::Key::M)) TurnMusicOnOff(!musicOn, true);
-  if (platform::KeyWentDown(platform::Key::S)) TurnSoundFXOnOff(!soundFXOn, true);
+  if (DeviceSpecifics::isMobile || platform::TextIsBeingTyped()) return;
+  // The keys flip what is heard. A level switches its channel on whatever the profile says.
+  const Ref<SoundManager> player = SoundManager::Instance;
+  if (platform::KeyWentDown(platform::Key::M)) {
+    TurnMusicOnOff(!(player ? player->MusicOn() : musicOn), true);
+  }
+  if (platform::KeyWentDown(platform::Key::S)) {
+    TurnSoundFXOnOff(!(player ? player->SoundOn() : soundFXOn), true);
+  }
 }
 
 bool UserSettings::SaveTogether(const std::function<void()>& change) {
@@ -94,11 +102,13 @@ void UserSettings::TurnMusicOnOff(bool on, bool save) {
   } else {
     source->Stop();
   }
+  if (SoundManager::Instance) SoundManager::Instance->SwitchMusic(on);
   if (save) SaveUserPreferences();
 }
 
 void UserSettings::TurnSoundFXOnOff(bool on, bool save) {
   soundFXOn = on;
+  if (SoundManager::Instance) SoundManager::Instance->SwitchSound(on);
   if (save) SaveUserPreferences();
 }
 

@@ -3,12 +3,9 @@
 #include "platform/device/device.h"
 #include "platform/device/numbers.h"
 #include "platform/engine.h"
-#include "platform/graphics/sprite.h"
 #include "platform/graphics/text.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "platform/storage/crypto.h"
-#include "platform/storage/files.h"
 #include "platform/strings.h"
 #include "services/sound_manager.h"
 #include "services/user_settings.h"
@@ -105,50 +102,6 @@ int WexHelper::ConvertStringToInt(std::string_view text) {
     sum += c < 0x10000 ? c : 0xD800 + (beyond >> 10) + 0xDC00 + (beyond & 0x3FF);
   }
   return static_cast<int>(sum);
-}
-
-bool WexHelper::SaveTextureToFile(const TexturePtr& texture, std::string_view fileName) {
-  const std::string prefix = "UserSettings::SaveTextureToFile, ";
-  const std::string path = platform::SaveFilePath(fileName);
-  AddDebug(prefix + "filePath: " + path);
-  try {
-    if (!texture) return platform::RemoveFile(path);
-    const std::string bytes = platform::EncodePng(*texture);
-    AddDebug(prefix + "bytes.Length: " + std::to_string(bytes.size()));
-    platform::WriteFile(path, bytes);
-    AddDebug(prefix + "file: " + std::string(fileName));
-    return true;
-  } catch (const std::exception& error) {
-    AddDebug(prefix + "there was an Exception, whose Message is: " + error.what());
-    AddDebug(prefix + "stack trace:\n " + platform::StackTrace(error));
-    return false;
-  }
-}
-
-TexturePtr WexHelper::LoadPNG(std::string_view fileName) {
-  const auto bytes = platform::ReadFile(platform::SaveFilePath(fileName));
-  return bytes ? platform::DecodePng(*bytes) : nullptr;
-}
-
-void WexHelper::SendEmail(const std::optional<std::string>& body) {
-  const platform::Device& device = platform::CurrentDevice();
-  const std::string form =
-      "Please Enter your message here\n\n\n\n________\n\nPlease Do Not Modify This\n\nModel: " +
-      device.model + "\n\nOS: " + device.operatingSystem + "\n\n________";
-  platform::OpenAddress(std::string("mailto:") + settings::kFeedbackMailbox +
-                        "?subject=" + MyEscapeURL("FEEDBACK/SUGGESTION") +
-                        "&body=" + body.value_or(MyEscapeURL(form)));
-}
-
-std::string WexHelper::MyEscapeURL(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    const std::string_view character(&c, 1);
-    const bool safe = platform::Contains(allowedFilenameChars, character) ||
-                      platform::Contains("-_.*", character);
-    escaped += safe ? std::string(character) : "%" + platform::ToHex(character);
-  }
-  return escaped;
 }
 
 }  // namespace wex

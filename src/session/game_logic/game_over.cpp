@@ -145,9 +145,7 @@ void GameLogic::Fade() {
     }
   }
   platform::gui::SetColor(Color{}.WithAlpha(ending.alpha));
-  platform::gui::DrawTexture({0, 0, static_cast<float>(platform::ScreenWidth()),
-                              static_cast<float>(platform::ScreenHeight())},
-                             pictures.fadeTexture);
+  platform::gui::DrawTexture(platform::WholeScreen(), pictures.fadeTexture);
 }
 
 void GameLogic::BlackOutBackground() {
@@ -180,10 +178,9 @@ platform::Routine GameLogic::ClearNetworking(float delay, std::string level) {
 }
 
 platform::Routine GameLogic::LoadMainMenuAsync(std::string scene) {
-  constexpr float kReady = 0.9f;
   const auto load = ending.asyncLoad = platform::LoadSceneInBackground(scene);
   load->allowActivation = false;
-  while (!load->done && load->progress < kReady) co_await platform::NextFrame{};
+  while (!load->Ready()) co_await platform::NextFrame{};
   SoundManager::Instance->KillAllSounds();
   load->allowActivation = true;
 }

@@ -5,6 +5,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/widgets.h"
 #include "services/dont_destroy.h"
+#include "services/sound_manager.h"
 #include "services/user_settings.h"
 #include "services/wex_helper.h"
 #include "session/game_logic.h"
@@ -58,8 +59,12 @@ void HUD::OnStarted() {
   if (audio.soundFXSlider) {
     audio.soundFXSlider->Get<SliderDrag>()->sliderDragged.Subscribe(this, &HUD::SliderDraggedSound);
   }
-  SetAudioMusic();
-  SetAudioSoundFX();
+  const auto showSwitches = [this] {
+    SetAudioMusic();
+    SetAudioSoundFX();
+  };
+  showSwitches();
+  SoundManager::Instance->switchMoved.Subscribe(this, showSwitches);
   RefreshLanguage();
   if (gameEngine) gameEngine->SetActive(true);
 }
