@@ -185,10 +185,9 @@ void FinalScore::ShowTaunt() {
 }
 
 platform::Routine FinalScore::LoadMainMenu() {
-  constexpr float kReady = 0.9f;
   async = platform::LoadSceneInBackground("Levels/MainMenu");
   async->allowActivation = false;
-  while (!async->done && async->progress < kReady) co_await platform::NextFrame{};
+  while (!async->Ready()) co_await platform::NextFrame{};
 }
 
 void FinalScore::ShowMainMenuButtons(bool show) {
