@@ -22,10 +22,12 @@ Rect InkOf(const Text& text) {
   platform::TextStyle style = text.style;
   style.size = static_cast<int>(text.FittedSize());
   const Vec2 size = platform::MeasureText(text.text, style, style.wrap ? area.width : 0);
-  const int align = static_cast<int>(style.align);
+  // The alignments are numbered in three rows of three, from the upper left.
+  const int column = static_cast<int>(style.align) % 3;
+  const int rowFromBelow = 2 - static_cast<int>(style.align) / 3;
   const Vec2 slack = area.Size() - size;
-  const Rect lines{area.x + slack.x * static_cast<float>(align % 3) / 2,
-                   area.y + slack.y * static_cast<float>(2 - align / 3) / 2, size.x, size.y};
+  const Rect lines{area.x + slack.x * static_cast<float>(column) / 2,
+                   area.y + slack.y * static_cast<float>(rowFromBelow) / 2, size.x, size.y};
   // A line is higher than its letters.
   const Vec2 leading{0, static_cast<float>(style.size) / 2};
   return text.Object().ToWorld().Bounds(Rect::Around(lines.Centre(), size - leading));

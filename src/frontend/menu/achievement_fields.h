@@ -10,11 +10,13 @@ namespace wex {
 struct AchievementsRoom {
   /// One of the two shows: the coloured one once it is earned.
   struct RibbonPair {
-    Ref<SceneObject>&coloured, &black;
+    Ref<SceneObject>& coloured;
+    Ref<SceneObject>& black;
   };
   struct Achievement {
     RibbonPair small, large;
-    Ref<SceneObject>&titleText, &thresholdText;
+    Ref<SceneObject>& titleText;
+    Ref<SceneObject>& thresholdText;
   };
 
   /// The keys of their titles.

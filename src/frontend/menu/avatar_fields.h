@@ -30,7 +30,10 @@ struct AvatarPictures {
 
 /// Either of the two boxes, with a cell for each avatar. The cells are made when it first opens.
 struct AvatarGrid {
-  Ref<SceneObject>&box, &group, &goBackButton, &saveButton;
+  Ref<SceneObject>& box;
+  Ref<SceneObject>& group;
+  Ref<SceneObject>& goBackButton;
+  Ref<SceneObject>& saveButton;
   std::vector<Ref<SceneObject>>& cells;
 };
 
