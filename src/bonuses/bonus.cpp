@@ -164,8 +164,9 @@ void Bonus::SetLocalScale(float scale) { Object().SetLocalScale({scale, scale, s
 void Bonus::ResetRotation() { Object().SetRotation(0); }
 
 void Bonus::SetOpacity(float alpha) {
-  if (const auto picture = Object().Get<SpriteRenderer>())
+  if (const auto picture = Object().Get<SpriteRenderer>()) {
     picture->color = Color{}.WithAlpha(alpha);
+  }
 }
 
 }  // namespace wex

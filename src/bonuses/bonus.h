@@ -148,8 +148,7 @@ class Bonus : public platform::Component {
   bool TargetsInRange() const;
 
  private:
-  /// What a sprite's name says of the kind; a name that says nothing is logged, and changes
-  /// nothing.
+  /// A name that stands for no kind is logged, and changes nothing.
   void TakeKindFrom(const SpritePtr& sprite);
   void ChoosePictureAndLabel();
   void CreateFloatingText();

@@ -21,7 +21,6 @@ using platform::Seconds;
 constexpr float kReach = 2.5f;
 constexpr float kReachOfRepair = 0.25f;
 constexpr float kSecondsBetweenShots = 0.1f;
-constexpr float kGhostDeathDelay = 1;
 
 bool IsEnemy(const Ref<Collider>& collider) { return collider->Object().Tag() == "Enemy"; }
 
@@ -93,12 +92,12 @@ void Bonus::HitArea() {
 void Bonus::Hit(SceneObject& target) {
   if (target.Tag() == "Enemy") {
     const auto zombie = target.Get<Zombie>();
-    while (zombie && TakeLife(*zombie)) {
-    }
+    for (bool more = static_cast<bool>(zombie); more;) more = TakeLife(*zombie);
   } else if (target.Tag() == "Property") {
     MarkHit(target);
-    if (const auto building = target.Get<Property>())
+    if (const auto building = target.Get<Property>()) {
       building->AdjustHealth(effectOnPropertiesHealth);
+    }
   } else if (target.Tag() == "Player") {
     MarkHit(target);
     if (const auto player = target.Get<Player>()) player->AdjustHealth(effectOnPlayersHealth);
@@ -139,7 +138,7 @@ platform::Routine Bonus::DestroyZombies(Colliders targets) {
       StartRoutine(DestroyTarget(zombie));
     } else if (const auto ghost = target->Object().Get<ZombieGhost>()) {
       ghost->AdjustHealth(effectOnEnemiesHealth);
-      ghost->KillZombieGhost(kGhostDeathDelay);
+      ghost->KillZombieGhost(ZombieGhost::kDeathDelay);
     }
     co_await Seconds{kSecondsBetweenShots * static_cast<float>(shots)};
   }
@@ -149,8 +148,9 @@ platform::Routine Bonus::DestroyZombies(Colliders targets) {
 
 platform::Routine Bonus::DestroyTarget(Ref<Zombie> zombie) {
   while (zombie) {
-    if (const auto player = PlayerInScene())
+    if (const auto player = PlayerInScene()) {
       player->SetPlayersLastPosition(player->Object().Position());
+    }
     if (!TakeLife(*zombie)) break;
     co_await Seconds{kSecondsBetweenShots};
   }

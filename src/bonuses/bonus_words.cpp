@@ -4,6 +4,7 @@
 #include "platform/graphics/sprite.h"
 #include "platform/log.h"
 #include "platform/strings.h"
+#include "services/enum_name.h"
 
 namespace wex {
 namespace {
@@ -34,22 +35,18 @@ constexpr SpriteName kSpriteNames[] = {
     {"MiloBonus", MILO, true},
 };
 
-template <class Enum, std::size_t kCount>
-std::string NameAmong(const char* const (&names)[kCount], Enum value) {
-  const auto index = static_cast<std::size_t>(value);
-  return index < kCount ? names[index] : std::to_string(static_cast<int>(value));
-}
-
 }  // namespace
 
 Bonus::TypeOfBonus Bonus::GetBonusTypeForString(std::string_view word) {
   static const std::map<std::string, TypeOfBonus> kinds = {
       {"health", HEALTH},   {"blunderbuss", BLUNDER_BUSS}, {"propertyrepair", PROPERTY_REPAIR},
       {"syringe", SYRINGE}, {"moneybag", MONEY_BAG},       {"eagle", EAGLE}};
-  if (const auto found = kinds.find(platform::ToLower(word)); found != kinds.end())
+  if (const auto found = kinds.find(platform::ToLower(word)); found != kinds.end()) {
     return found->second;
-  if (!platform::IsBlank(word))
+  }
+  if (!platform::IsBlank(word)) {
     platform::Log("Bonus::GetBonusTypeForString, unknown bonus type: " + std::string(word));
+  }
   return UNKNOWN;
 }
 
@@ -63,14 +60,14 @@ void Bonus::TakeKindFrom(const SpritePtr& sprite) {
 }
 
 std::string NameOf(Bonus::TypeOfBonus kind) {
-  return NameAmong({"UNKNOWN", "HEALTH", "BLUNDER_BUSS", "PROPERTY_REPAIR", "EAGLE", "SYRINGE",
-                    "MONEY_BAG", "SUB_MACHINE_GUN", "DYNAMITE_STICK", "A10", "SILENCED_PISTOL",
-                    "FIRE", "SMOKE_SCREEN", "ARTILLERY", "MILO"},
-                   kind);
+  return NameIn({"UNKNOWN", "HEALTH", "BLUNDER_BUSS", "PROPERTY_REPAIR", "EAGLE", "SYRINGE",
+                 "MONEY_BAG", "SUB_MACHINE_GUN", "DYNAMITE_STICK", "A10", "SILENCED_PISTOL", "FIRE",
+                 "SMOKE_SCREEN", "ARTILLERY", "MILO"},
+                kind);
 }
 
 std::string NameOf(Bonus::TypeOfBonusReaction reaction) {
-  return NameAmong({"UNKNOWN", "INSTANT_ACTION", "PICKUP", "PICKUP_WITH_DELAYED_ACTION"}, reaction);
+  return NameIn({"UNKNOWN", "INSTANT_ACTION", "PICKUP", "PICKUP_WITH_DELAYED_ACTION"}, reaction);
 }
 
 }  // namespace wex

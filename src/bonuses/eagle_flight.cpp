@@ -82,8 +82,9 @@ void EagleAction::ChaseFirstTarget() {
 
 void EagleAction::ChaseLastTarget() {
   if (ShouldDrop(lastTarget)) GetLastTarget();
-  if (!lastTarget || !FlyTo(lastTarget->Position(), attackSpeed))
+  if (!lastTarget || !FlyTo(lastTarget->Position(), attackSpeed)) {
     currentEagleState = ATTACK_FINISHED;
+  }
 }
 
 void EagleAction::GetTargets() {

@@ -69,8 +69,9 @@ void EagleAction::GetNestSite() {
     nestSite = count > 0 ? houses[platform::RandomInt(0, count)] : nullptr;
     currentNestSite = count > 0 ? NEST_SITE::HOUSE : NEST_SITE::UNKNOWN;
   }
-  if (const auto building = nestSite ? nestSite->Get<Property>() : nullptr)
+  if (const auto building = nestSite ? nestSite->Get<Property>() : nullptr) {
     building->EagleScript = this;
+  }
 }
 
 void EagleAction::SetEagleOnNestSite() {

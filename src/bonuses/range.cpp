@@ -64,8 +64,9 @@ void Range::ChangeRangeImage(int step) { SetRangeImageNo(SaturatingAdd(currentRa
 
 bool Range::InsideRange(Vec3 position) const {
   if (spriteName == "Range") return Distance(position, GetPosition()) < rangeRadius / 2;
-  if (spriteName == "RangeSquare")
+  if (spriteName == "RangeSquare") {
     return Object().Get<SpriteRenderer>()->Bounds().Contains(position.Xy());
+  }
   platform::Log("Range::InsideRange, UNKNOWN Sprite name: '" + spriteName + "'");
   return false;
 }

@@ -11,8 +11,9 @@ void SmokeScreenAction::OnStarted() {
 }
 
 void SmokeScreenAction::FrameStep() {
-  if (Scatter(smokeScreenObject, smokeScreenSpreadRadius))
+  if (Scatter(smokeScreenObject, smokeScreenSpreadRadius)) {
     StartRoutine(SmokeScreenFading(kFadeSeconds));
+  }
 }
 
 void SmokeScreenAction::OnRemoved() {

@@ -24,7 +24,6 @@ using namespace platform;
 
 namespace {
 
-constexpr float kDeathDelay = 1;
 constexpr float kFlyingZ = 2;
 
 // Shares of the player's speed, and of its own when it makes a catch.

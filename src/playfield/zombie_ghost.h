@@ -38,6 +38,9 @@ class ZombieGhost : public Entity {
   Vec3 upHighScale{1.25f, 1.25f, 1.25f};
   Vec3 normalScale{1, 1, 1};
 
+  /// Long enough for its puff of smoke.
+  static constexpr float kDeathDelay = 1;
+
   /// Lets go of the player, reports the kill, and removes the object after `delayDeath` seconds.
   /// A ghost dies only once.
   void KillZombieGhost(float delayDeath);

@@ -119,16 +119,16 @@ TEST_F(Rounds, AQuickTapOnContinueDoesNotReachTheMap) {
   Press("PauseButton");
   RunFor(0.5s);
   const Vec2 button = *ReachablePoint(Find("PauseContinueButton"));
-  PutZombie(platform::Camera::Main()->ScreenToWorld(button) - Vec2{0, 0.5f});
-  RunFrames(2);
+  const auto zombie = PutZombie(platform::Camera::Main()->ScreenToWorld(button) - Vec2{0, 0.5f});
+  ASSERT_EQ(Session().hitZombie(button, platform::Camera::Main()), zombie);
 
-  for (const int killed : {0, 1}) {
-    platform::feed::FingerDown(0, button);
-    platform::feed::FingerUp(0, button);
-    RunFrames(2);
-    EXPECT_NE(State(), PAUSED);
-    EXPECT_EQ(Session().GetGameInfo()->ZombiesKilled, killed);
-  }
+  platform::feed::FingerDown(0, button);
+  platform::feed::FingerUp(0, button);
+  RunFrames();
+  EXPECT_EQ(State(), PLAYING);
+  EXPECT_EQ(Session().GetGameInfo()->ZombiesKilled, 0);
+  Tap(zombie);
+  EXPECT_EQ(Session().GetGameInfo()->ZombiesKilled, 1);
 }
 
 TEST_F(Rounds, OneClearedDuringAPauseEndsWhenPlayContinues) {

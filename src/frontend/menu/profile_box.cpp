@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "frontend/avatar_sprite.h"
+#include "frontend/card_writing.h"
 #include "frontend/menu/parts.h"
 #include "frontend/presstoplay.h"
 #include "platform/strings.h"
@@ -36,38 +37,19 @@ void presstoplay::SetUserProfileData() {
   SpriteOf(profile.userProfile) = SpriteOf(profile.currentPictureFrameSceneObject);
 }
 
-void presstoplay::SetUserProfileGamerName() {
-  TextOf(profile.userProfileGamerNameText) = UserSettings::gamerTag;
-}
+void presstoplay::SetUserProfileGamerName() { card::WriteName(profile); }
 
 void presstoplay::SetUserProfileGamerLevel() {
   TextOf(profile.userProfileGamerLevelText) = std::to_string(UserSettings::playersCurrentXPLevel);
 }
 
-void presstoplay::SetUserProfileLevel() {
-  TextOf(profile.userProfileGamerLevelText) =
-      Translate("Level") + std::to_string(UserSettings::playersCurrentXPLevel);
-}
+void presstoplay::SetUserProfileLevel() { card::WriteLevel(profile); }
 
-void presstoplay::SetUserProfileCurrentLevel() {
-  TextOf(profile.userProfileCurrentLevelText) = std::to_string(UserSettings::playersCurrentXP) +
-                                                "/" +
-                                                std::to_string(UserSettings::playersNextXPLevel);
-}
+void presstoplay::SetUserProfileCurrentLevel() { card::WriteExperience(profile); }
 
-void presstoplay::SetUserProfileNextLevel() {
-  TextOf(profile.userProfileNextLevelText) =
-      std::to_string(std::int64_t{UserSettings::playersCurrentXPLevel} + 1);
-}
+void presstoplay::SetUserProfileNextLevel() { card::WriteNextLevel(profile); }
 
-void presstoplay::SetUserProfileProgressBar() {
-  const float share =
-      platform::Clamp01(static_cast<float>(UserSettings::playersCurrentXP) /
-                        static_cast<float>(std::max(UserSettings::playersNextXPLevel, 1)));
-  // The y scale is the full length: the x scale has been shortened before.
-  const float full = profile.userProfileXPBarForeground->LocalScale().y;
-  profile.userProfileXPBarForeground->SetLocalScale({share * full, full, 0});
-}
+void presstoplay::SetUserProfileProgressBar() { card::FillBar(profile); }
 
 void presstoplay::IncrementPlayersCurrentXP() {
   int& experience = UserSettings::playersCurrentXP;

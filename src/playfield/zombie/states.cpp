@@ -1,22 +1,15 @@
 #include "platform/log.h"
 #include "playfield/zombie.h"
+#include "services/enum_name.h"
 #include "services/wex_helper.h"
 
 namespace wex {
 
 std::string NameOf(Zombie::Status status) {
-  constexpr std::array kNames{"UNKNOWN",
-                              "HEADING_TO_EDGE_OF_MAP",
-                              "LOOKING_FOR_PLAYER",
-                              "CHASING_PLAYER",
-                              "CHASING_ZOMBIES",
-                              "LOST_PLAYER",
-                              "HEADING_TO_TARGET_LOCATION",
-                              "ATTACKING_PROPERTY",
-                              "DEAD",
-                              "GROWING_SUPER_ZOMBIE"};
-  const int number = static_cast<int>(status);
-  return number >= 0 && number < std::ssize(kNames) ? kNames[number] : std::to_string(number);
+  return NameIn({"UNKNOWN", "HEADING_TO_EDGE_OF_MAP", "LOOKING_FOR_PLAYER", "CHASING_PLAYER",
+                 "CHASING_ZOMBIES", "LOST_PLAYER", "HEADING_TO_TARGET_LOCATION",
+                 "ATTACKING_PROPERTY", "DEAD", "GROWING_SUPER_ZOMBIE"},
+                status);
 }
 
 void Zombie::FrameStep() {

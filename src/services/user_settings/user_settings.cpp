@@ -8,6 +8,7 @@
 #include "platform/strings.h"
 #include "platform/ui/widgets.h"
 #include "services/device_specifics.h"
+#include "services/enum_name.h"
 #include "services/sound_manager.h"
 #include "services/wex_helper.h"
 
@@ -23,13 +24,6 @@ std::function<void()> Remember(Fields&... fields) {
 }
 
 std::string Bit(bool value) { return value ? "1" : "0"; }
-
-/// The name at that number, or the number itself when there is none.
-template <class Enumeration>
-std::string NameIn(const std::vector<std::string>& names, Enumeration value) {
-  const int number = static_cast<int>(value);
-  return number >= 0 && number < std::ssize(names) ? names[number] : std::to_string(number);
-}
 
 std::string CharacterName() {
   return NameIn({"UNKNOWN", "TOBIN", "TILDA", "MILO"}, UserSettings::playAsTobin);

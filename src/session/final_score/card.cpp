@@ -1,11 +1,9 @@
-#include <algorithm>
-
 #include "frontend/avatar_sprite.h"
+#include "frontend/card_writing.h"
 #include "frontend/menu/parts.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite.h"
 #include "platform/scene/scene_object.h"
-#include "services/dont_destroy.h"
 #include "services/saturating.h"
 #include "services/wex_helper.h"
 #include "session/final_score.h"
@@ -14,7 +12,7 @@ namespace wex {
 namespace {
 
 using menu::SpriteOf;
-using menu::TextOf;
+
 using std::to_string;
 
 std::string Describe(const TexturePtr& picture) {
@@ -59,18 +57,11 @@ void FinalScore::ShowUserProfile(bool show) {
 }
 
 void FinalScore::SetUserProfileData() {
-  const int level = UserSettings::playersCurrentXPLevel;
-  const int xp = UserSettings::playersCurrentXP;
-  const int threshold = UserSettings::playersNextXPLevel;
-  TextOf(profile.userProfileGamerNameText) = UserSettings::gamerTag;
-  TextOf(profile.userProfileGamerLevelText) =
-      (DontDestroy::Instance ? Translate("Level") : "") + to_string(level);
-  TextOf(profile.userProfileCurrentLevelText) = to_string(xp) + "/" + to_string(threshold);
-  TextOf(profile.userProfileNextLevelText) = to_string(SaturatingAdd(level, 1));
-
-  const float share = static_cast<float>(xp) / static_cast<float>(std::max(threshold, 1));
-  const float full = profile.userProfileXPBarForeground->LocalScale().y;
-  profile.userProfileXPBarForeground->SetLocalScale({platform::Clamp01(share) * full, full, 0});
+  card::WriteName(profile);
+  card::WriteLevel(profile);
+  card::WriteExperience(profile);
+  card::WriteNextLevel(profile);
+  card::FillBar(profile);
 
   currentFrameType = static_cast<FrameType>(UserSettings::gamerFrameType);
   const auto frame = static_cast<std::size_t>(currentFrameType);

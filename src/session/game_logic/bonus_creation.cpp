@@ -20,9 +20,9 @@ namespace {
 using Kind = Bonus::TypeOfBonus;
 using enum Bonus::TypeOfBonus;
 
-constexpr int kMaxBonusesPerRound = 3;
+constexpr int maxBonusesPerRound = 3;
 constexpr int kRecentBonuses = 5;
-constexpr int kMiloBonusEveryXLevels = 15;
+constexpr int miloBonusEveryXLevels = 15;
 constexpr int kFirstRoundForMilo = 5;
 constexpr int kFullHealth = 100;
 /// Of a kind or a spot, before a request is given up.
@@ -61,7 +61,7 @@ const Template& TemplateFor(Kind kind, const GameLogic::Templates& templates) {
 
 void GameLogic::CreateBonus(Kind newBonusToUse) {
   int& dealt = bonuses.bonusesCollectedThisRound;
-  if (currentGameState != GameState::PLAYING || dealt >= kMaxBonusesPerRound) return;
+  if (currentGameState != GameState::PLAYING || dealt >= maxBonusesPerRound) return;
   const auto spot = DontDestroy::Instance->GetValidBonusPosition(0);
   if (!spot) return;
   const auto kind = ChooseBonusType(newBonusToUse);
@@ -69,7 +69,7 @@ void GameLogic::CreateBonus(Kind newBonusToUse) {
   const bool room = !platform::FindWithTag("Bonus") && HowManyCollectedBonuses() <= amountOfBonuses;
   if (room && !DealBonus(*kind, *spot)) return;
   if (singlePlayerGame) ++dealt;
-  BonusCreator::Instance->MakeBonuses(dealt < kMaxBonusesPerRound);
+  BonusCreator::Instance->MakeBonuses(dealt < maxBonusesPerRound);
 }
 
 std::optional<Kind> GameLogic::ChooseBonusType(Kind wanted) {
@@ -82,17 +82,19 @@ std::optional<Kind> GameLogic::ChooseBonusType(Kind wanted) {
     kind = RedrawWhile(*this, *kind, [](Kind each) { return each == EAGLE; });
     if (!kind) return std::nullopt;
   }
-  return RedrawWhile(*this, *kind, [this](Kind each) {
-    return IsNeedlessHealth(each) || (each == MONEY_BAG && WexHelper::DoesBonusTypeExistInQueue(
-                                                               each, &bonuses.bonusesQueue) == 1);
+  const bool recentMoney =
+      WexHelper::DoesBonusTypeExistInQueue(MONEY_BAG, &bonuses.bonusesQueue) == 1;
+  return RedrawWhile(*this, *kind, [&](Kind each) {
+    return IsNeedlessHealth(each) || (each == MONEY_BAG && recentMoney);
   });
 }
 
 std::optional<Kind> GameLogic::ChooseBonusTypeForFullBar() {
   const auto kind = RedrawWhile(*this, GetRandomBonusType(true),
                                 [this](Kind each) { return IsNeedlessHealth(each); });
-  if (kind)
+  if (kind) {
     WexHelper::AddDebug("gl::cb, already got all the bonuses so this type is a: " + NameOf(*kind));
+  }
   return kind;
 }
 
@@ -100,7 +102,7 @@ bool GameLogic::IsMiloDue(Kind drawn) const {
   const int round = levelManager->GetCurrentRound();
   return singlePlayerGame && !UserSettings::gamerSecretNeighbourSaved &&
          !levelManager->MiloOffered &&
-         (std::int64_t{UserSettings::gamerLevelsPlayed} + round) % kMiloBonusEveryXLevels == 0 &&
+         (std::int64_t{UserSettings::gamerLevelsPlayed} + round) % miloBonusEveryXLevels == 0 &&
          WexHelper::DoesBonusTypeExistInQueue(drawn, &bonuses.bonusesQueue) == 0 &&
          bonuses.bonusesCollectedThisRound >= 1 && round >= kFirstRoundForMilo;
 }
@@ -164,9 +166,8 @@ Ref<SceneObject> GameLogic::MakeBonusItem(Vec2 position, Kind kind) const {
 }
 
 void GameLogic::GetApprovedBonusList() {
-  const DontDestroy& store = *DontDestroy::Instance;
-  if (store.CurrentGameLevel >= 0 && store.CurrentGameLevel < std::ssize(store.GameLevels)) {
-    bonuses.tobList = store.GameLevels[store.CurrentGameLevel].ApprovedBonusList;
+  if (const Level* level = DontDestroy::Instance->CurrentLevel()) {
+    bonuses.tobList = level->ApprovedBonusList;
   }
 }
 

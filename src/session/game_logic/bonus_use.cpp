@@ -18,8 +18,9 @@ void GameLogic::SetBonus(Ref<SceneObject> bonusObject, bool selected) {
 
   if (selected) {
     selection = bonusObject;
-    if (player && bonus->GetTypeOfBonus() == BLUNDER_BUSS)
+    if (player && bonus->GetTypeOfBonus() == BLUNDER_BUSS) {
       bonus->SetPreAction(player->Object().Position(), true);
+    }
   } else if (selection == bonusObject) {
     PutBack(*bonus);
     selection = nullptr;

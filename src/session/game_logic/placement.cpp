@@ -32,12 +32,6 @@ bool OverlapsAny(Ref<SceneObject> object, const std::vector<Ref<Standing>>& othe
   });
 }
 
-const Level* CurrentLevel() {
-  const DontDestroy& store = *DontDestroy::Instance;
-  const int index = store.CurrentGameLevel;
-  return index >= 0 && index < std::ssize(store.GameLevels) ? &store.GameLevels[index] : nullptr;
-}
-
 Ref<SmokeScreenAction> SmokeOf(Ref<SceneObject> object) {
   return object ? object->Get<SmokeScreenAction>() : nullptr;
 }
@@ -53,14 +47,14 @@ bool GameLogic::IsLocationNearVeg(Ref<SceneObject> go) const {
 }
 
 bool GameLogic::IsLocationNearWater(float x, float y) const {
-  const Level* level = CurrentLevel();
+  const Level* level = DontDestroy::Instance->CurrentLevel();
   return level && std::ranges::any_of(level->NoBonusZones, [&](const NoBonusZone& zone) {
            return zone.IsPositionInside({x, y});
          });
 }
 
 bool GameLogic::IsLocationInNoGoZone(float x, float y) const {
-  const Level* level = CurrentLevel();
+  const Level* level = DontDestroy::Instance->CurrentLevel();
   return level && std::ranges::any_of(level->NoGoZones, [&](const Polygon& zone) {
            return WexHelper::IsPointInPolygon4(zone, {x, y});
          });

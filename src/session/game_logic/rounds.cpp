@@ -48,25 +48,6 @@ void LetMove(Entity* entity, bool move) {
 
 }  // namespace
 
-Ref<GameLogic> GameLogic::InScene() {
-  const auto engine = platform::FindWithTag("GameEngine");
-  return engine ? engine->Get<GameLogic>() : nullptr;
-}
-
-GameLogic::GameState GameLogic::StateInScene() {
-  const auto session = InScene();
-  return session ? session->GetGameState() : UNKNOWN;
-}
-
-bool GameLogic::IsLost(GameState state) {
-  return state == LOST_ALL_PROPERTIES_DESTROYED || state == LOST_PLAYER_DEAD ||
-         state == LOST_ALL_MY_ZOMBIES_DEAD;
-}
-
-bool GameLogic::IsOver(GameState state) {
-  return IsLost(state) || state == WON || state == PLAYER_DROPPED_OUT;
-}
-
 void GameLogic::FrameStep() {
   PumpRoomClient();
   AdvanceRelocation();

@@ -1,0 +1,113 @@
+#include "playfield/global_flock.h"
+#include "playfield/player.h"
+#include "services/dont_destroy.h"
+#include "services/user_settings.h"
+#include "session/game_logic.h"
+#include "support/duel.h"
+
+namespace wex::testing {
+namespace {
+
+using platform::Find;
+
+/// One side of a match. What the other device would say is handed to the session directly.
+class TwoPlayerSession : public Duel {
+ protected:
+  static void Greet() { Session().OnOtherPlayersGameStateChanged(COUNTING); }
+  static GameLogic::GameState State() { return Session().GetGameState(); }
+
+  void StartMatch() {
+    OpenStartDialog();
+    Greet();
+    RunUntil([] { return State() == PLAYING; });
+  }
+};
+
+TEST_F(TwoPlayerSession, TheRulesAreExplainedOnceAndGoingBackLeadsToTheMenu) {
+  const auto wait = [&] {
+    PrepareRun();
+    DontDestroy::Instance->SetSinglePlayerGame(false);
+    StartLevel(0);
+  };
+  wait();
+  EXPECT_FALSE(Find("VirtualJoystickContainer"));
+  EXPECT_FALSE(ReachablePoint(Find("GoBackButton")));
+  Press("HowToPlayMPOkButton");
+
+  Restart();
+  wait();
+  Press("GoBackButton");
+  Greet();
+  EXPECT_EQ(State(), WAITING_FOR_OTHER_PLAYER) << "too late";
+  RunUntilScene("MainMenu", 2s);
+}
+
+TEST_F(TwoPlayerSession, OnlyTheFirstGreetingStartsTheCountdown) {
+  OpenStartDialog();
+  RunFor(3s);
+  Greet();
+  RunFor(1.5s);
+  EXPECT_EQ(State(), COUNTING);
+  EXPECT_EQ(TextOf("Tobin hud"), "MP");
+
+  Greet();
+  RunFor(0.6s);
+  EXPECT_EQ(State(), PLAYING);
+  WalkTo(Hero().Object().Position().Xy() + Vec2{0.8f, 0}, 1s);
+}
+
+TEST_F(TwoPlayerSession, AnEmptyMapEndsNoRoundAndThePauseDialogStopsNobody) {
+  StartMatch();
+  Session().OpponentZombiesLeft = 2;
+  PlayUntil([] { return Session().GetGameInfo()->ZombiesKilled == 1; });
+  EXPECT_EQ(State(), PLAYING);
+  EXPECT_EQ(TextOf("ZombiesLeftMultiplayer"),
+            "<color=red>0 </color> <color=black>-</color> <color=blue>2</color>");
+
+  const auto zombie = PutZombie({-20, -4});
+  Press("PauseButton");
+  const Vec3 before = zombie->Position();
+  RunFor(1s);
+  EXPECT_EQ(State(), MENU);
+  EXPECT_NE(zombie->Position(), before);
+}
+
+TEST_F(TwoPlayerSession, AGhostComesAfterTenToTwentyKillsButNeverAThird) {
+  StartMatch();
+  const auto ghostsAfter = [](int kills) {
+    for (int kill = 0; kill < kills; ++kill) {
+      Session().ZombieDead(PutZombie({-20, 0})->Name(), GameLogic::kNormalZombie, 50, true);
+    }
+    return GlobalFlock::Instance->GetZombiesLeft(GlobalFlock::kGhosts);
+  };
+  EXPECT_EQ(ghostsAfter(9), 0);
+  EXPECT_GT(ghostsAfter(11), 0);
+  EXPECT_EQ(ghostsAfter(80), 2);
+}
+
+TEST_F(TwoPlayerSession, AnEndInTheCountdownTakesTheBannerDown) {
+  for (const auto end : {WON, PLAYER_DROPPED_OUT}) {
+    OpenStartDialog();
+    Greet();
+    RunFor(0.5s);
+    Session().SetGameState(end, std::make_shared<GameInfo>());
+    RunFrames(2);
+    EXPECT_EQ(State(), end);
+    EXPECT_FALSE(Find("WaveUI"));
+  }
+}
+
+TEST_F(TwoPlayerSession, TheResultsGetTheOpponentsLatestRecord) {
+  StartMatch();
+  Session().SetOppositionDetails(std::make_shared<GameInfo>(GameInfo{.Score = 10}));
+  Hero().AdjustHealth(-Hero().GetHealth());
+  RunFor(1s);
+  Session().SetGameState(WON, std::make_shared<GameInfo>(GameInfo{.Score = 20}));
+  EXPECT_EQ(State(), LOST_PLAYER_DEAD);
+  EXPECT_EQ(UserSettings::gamerMultiPlayerTotalTimePlayed, 2);
+  RunUntilScene("Final Scene", 4s);
+  EXPECT_EQ(DontDestroy::Instance->OppositionPlayersInfo->Score, 20);
+}
+
+}  // namespace
+}  // namespace wex::testing
