@@ -29,7 +29,7 @@ class Endpoint {
     int mostPeers = 1;
     int mostPeersPerAddress = 64;
     /// A peer that has been silent for this long is given up.
-    std::uint32_t timeoutMilliseconds = 7000;
+    std::uint32_t timeoutMilliseconds = 6000;
   };
 
   struct Handlers {

@@ -14,7 +14,7 @@ struct NetworkConfig {
   std::uint16_t linkPort = 0;
   std::uint16_t beaconPort = 0;
   bool loopbackOnly = true;
-  std::uint32_t timeoutMilliseconds = 7000;
+  std::uint32_t timeoutMilliseconds = 6000;
 
   static NetworkConfig ForPlay();
 };
