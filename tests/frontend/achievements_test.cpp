@@ -39,6 +39,17 @@ TEST_F(Parlour, BothBoardsAndTheTextsTurnAtTheThresholds) {
   }
 }
 
+TEST_F(Parlour, AFingerOnTheBoardAsAnotherLeavesTheRoomOpensNothing) {
+  OpenMenu();
+  GoToAchievements();
+  const Vec2 door = *ReachablePoint(Menu().achievements.AchievemenMainMenutButton);
+  platform::feed::FingerDown(0, door);
+  RunFrames();
+  platform::feed::FingerUp(0, door);
+  TapScreen(*ReachablePoint(Menu().achievements.achievementBoard));
+  EXPECT_FALSE(Menu().achievements.AchievementboardLarge->Active());
+}
+
 TEST_F(Parlour, TheInformationPageGroupsItsNumbersByLanguageAndStaysOpen) {
   PrepareRun();
   UserSettings::gamerSinglePlayerZombiesKilled = 1234;

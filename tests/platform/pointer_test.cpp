@@ -78,6 +78,16 @@ TEST_F(Pointer, PressAndReleaseInOneFrameIsAClick) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Pointer, OfTwoButtonsLetGoInOneFrameOnlyTheFirstClicks) {
+  AddButton();
+  AddButton(kElsewhere).OnClick([] { ADD_FAILURE() << "the second has clicked"; });
+  Down(kMiddle);
+  Down(kElsewhere, 1);
+  feed::FingerUp(0, kMiddle);
+  Up(kElsewhere, 1);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Pointer, APressThatIsSpoiledClicksNothing) {
   const std::pair<const char*, std::function<void(Button&)>> spoilers[] = {
       {"moved away", [](Button& button) { button.Object().SetPosition(kElsewhere); }},

@@ -83,6 +83,8 @@ void presstoplay::Achievements() {
 
 void presstoplay::Achievements_exit() {
   WexHelper::ClickAndVibrate();
+  // Not left to the glide, which begins only after another finger may have opened the board.
+  currentState = STATE::MAIN_SCREEN;
   animator->SetTrigger("Achievments_exit");
 }
 

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/widgets.h"
 
@@ -9,6 +10,14 @@ namespace {
 
 /// Even the quickest tap is seen.
 constexpr int kLeastFramesSunk = 5;
+
+struct LastClick {
+  std::int64_t frame = -1;
+};
+
+/// One click a frame. What it sets off, such as an animation that covers the other buttons, may
+/// not show before the frame is over, and a second click would act on a screen that has gone.
+bool ClaimClick() { return std::exchange(PerRun<LastClick>().frame, FrameCount()) != FrameCount(); }
 
 }  // namespace
 
@@ -37,7 +46,7 @@ void Button::OnDrag(const PointerEvent& event) {
 void Button::OnPointerUp(const PointerEvent& event) {
   OnDrag(event);
   held = false;
-  if (fingerInPlace && interactable) clicked.Raise();
+  if (fingerInPlace && interactable && ClaimClick()) clicked.Raise();
 }
 
 }  // namespace platform
