@@ -62,7 +62,9 @@ Rect Sprite::Bounds() const {
 
 SpritePtr WholeSprite(const TexturePtr& texture, Vec2 pivot) {
   if (!texture) return nullptr;
-  return CreateSprite(texture, Rect(0, 0, texture->Width(), texture->Height()), pivot);
+  const Rect whole{0, 0, static_cast<float>(texture->Width()),
+                   static_cast<float>(texture->Height())};
+  return CreateSprite(texture, whole, pivot);
 }
 
 SpritePtr CreateSprite(TexturePtr texture, Rect area, Vec2 pivot, float pixelsPerUnit,

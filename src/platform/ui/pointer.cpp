@@ -64,11 +64,10 @@ Ref<SceneObject> PointerTargetAt(Vec2 screenPoint) {
   frame::PlaceCanvases();
   const Vec2 point = camera->ScreenToWorld(screenPoint);
   const std::vector<Drawn> order = DrawOrder(*camera);
-  for (auto drawn = order.rbegin(); drawn != order.rend(); ++drawn) {
-    const Renderer& renderer = *drawn->renderer;
-    if (TakesPointer(renderer) && Covers(renderer, point)) return renderer.Object();
-  }
-  return nullptr;
+  const auto topmost = std::find_if(order.rbegin(), order.rend(), [&](const Drawn& drawn) {
+    return TakesPointer(*drawn.renderer) && Covers(*drawn.renderer, point);
+  });
+  return topmost == order.rend() ? nullptr : &topmost->renderer->Object();
 }
 
 void frame::DeliverPointerEvents() {
