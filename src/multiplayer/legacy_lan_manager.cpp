@@ -18,13 +18,9 @@ using platform::KeyWentDown;
 
 void Note(const std::string& line) { platform::Log("LegacyLanManager::" + line); }
 
-void TellSession(GameState state) {
-  if (NetworkHandler::Instance) NetworkHandler::Instance->SetGameState(state);
-}
-
 void WaitAgainAfterError(const platform::Connection& connection) {
   if (connection.hostId >= 0 && connection.lastError != platform::LinkError::Ok) {
-    TellSession(GameState::WAITING_FOR_OTHER_PLAYER);
+    NetworkHandler::TellSession(GameState::WAITING_FOR_OTHER_PLAYER);
   }
 }
 
@@ -114,14 +110,14 @@ void LegacyLanManager::SendReadyToBeginMessage(int number) {
 }
 
 void LegacyLanManager::OnServerReadyToBeginMessage(const Message& message) {
-  TellSession(GameState::COUNTING);
+  NetworkHandler::TellSession(GameState::COUNTING);
   if (IsServer()) {
     SendTo(message.connection, BeginClientWeXMessage, Message::Integer(BeginClientWeXMessage));
   }
 }
 
 void LegacyLanManager::OnClientReadyToBeginMessage(const Message& /*message*/) {
-  TellSession(GameState::COUNTING);
+  NetworkHandler::TellSession(GameState::COUNTING);
 }
 
 void LegacyLanManager::OnStatusUpdate(const Message& message) {

@@ -25,6 +25,10 @@ void NetworkHandler::OnStarted() {
   globalFlock = GlobalFlock::Instance;
 }
 
+void NetworkHandler::TellSession(GameLogic::GameState state) {
+  if (Instance) Instance->SetGameState(state);
+}
+
 void NetworkHandler::SetGameState(GameLogic::GameState state) {
   if (GameLogicScript) {
     GameLogicScript->SetGameState(state, nullptr);

@@ -15,6 +15,8 @@ class NetworkHandler : public platform::Component {
   void OnStarted() override;
 
   // From the link. What comes before the session is bound is kept until it is.
+  /// `SetGameState` of the instance, if there is one.
+  static void TellSession(GameLogic::GameState state);
   void SetGameState(GameLogic::GameState state);
   void SetGameLevel(int level);
   void RunCachedValues();

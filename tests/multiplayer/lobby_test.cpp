@@ -2,6 +2,7 @@
 
 #include "multiplayer/lan_discovery.h"
 #include "multiplayer/network_handler.h"
+#include "platform/net/address.h"
 #include "platform/scene/scene_loader.h"
 #include "playfield/global_flock.h"
 #include "playfield/property.h"
@@ -109,6 +110,36 @@ TEST_F(LobbyRoad, AGuestWhoLeavesDropsOutAndNobodyTakesTheSeat) {
   EXPECT_EQ(late.Heard(1003), 0);
 }
 
+TEST_F(LobbyRoad, AThirdDeviceDoesNotDisturbTheMatch) {
+  OpenLobby();
+  LinkPeer& guest = HostOnLan();
+  LinkPeer& third = NewLinkPeer();
+  third.StartClient();
+  ASSERT_TRUE(Settle([&] { return third.linked; }));
+  third.Say(kStatus, StatusIn(LOST_PLAYER_DEAD).Pack());
+  ASSERT_TRUE(Settle([&] { return !third.linked; }));
+  CatchUp(guest);
+  EXPECT_FALSE(GameLogic::IsOver(Session().GetGameState()));
+}
+
+TEST_F(LobbyRoad, AGuestWhoSpeaksAsAHostDoesNotChooseTheLevel) {
+  OpenLobby(2);
+  Press("CreateLANBrownButton");
+  LinkPeer& guest = NewLinkPeer();
+  guest.StartClient();
+  ASSERT_TRUE(Settle([&] { return guest.linked; }));
+  guest.Say(1003, LinkMessage::Integer(4));
+  CatchUp(guest);
+  EXPECT_EQ(DontDestroy::Instance->CurrentGameLevel, 2);
+  EXPECT_FALSE(Lobby().Object().Get<LANDiscovery>()->Server());
+}
+
+TEST_F(LobbyRoad, AnIpV6BeaconIsNotReadAsANameAndAPort) {
+  const NameLookUp lookUp("1:22::1", 1);
+  EXPECT_TRUE(lookUp.Done());
+  EXPECT_FALSE(lookUp.Result());
+}
+
 TEST_F(LobbyRoad, OnlyABeaconWithAnAddressIsFollowed) {
   OpenLobby();
   for (const char* payload : {"example.org", "localhost", "127.0.0.1:22", "1.2.3.4 "}) {
@@ -171,6 +202,11 @@ TEST_F(LobbyRoad, QuickPlayJoinsTheLastMatchHoweverOftenItIsPressed) {
   last.Say(1003, LinkMessage::Integer(0));
   ASSERT_TRUE(SettleIn(PLAYING));
   EXPECT_FALSE(first.linked);
+
+  Lobby().OnClientLinked({});  // as when the host lets in a third
+  Session().AddZombie(true);
+  ASSERT_TRUE(Settle([&] { return last.Heard(1005) == 1; }));
+  EXPECT_EQ(last.Heard(1002), 1);
 
   server.reset();
   EXPECT_TRUE(SettleIn(PLAYER_DROPPED_OUT));

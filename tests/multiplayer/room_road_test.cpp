@@ -180,7 +180,7 @@ TEST_F(RoomRoad, HostingCanBeCancelledEvenWhenTheServerIsSlowToAnswer) {
   HostInRoom();
 }
 
-TEST_F(RoomRoad, ARoomReopensWhenItsGuestLeavesWithoutAWord) {
+TEST_F(RoomRoad, AGuestWhoNeverGreetsLeavesNoZombiesAndTheRoomReopens) {
   OpenStartDialog();
   RoomPeer& peer = NewRoomPeer();
   ASSERT_TRUE(SettleOn("HostButton"));
@@ -188,6 +188,10 @@ TEST_F(RoomRoad, ARoomReopensWhenItsGuestLeavesWithoutAWord) {
   ASSERT_TRUE(Settle([&] { return peer.RoomCount() > 0; }));
   peer.RequestRandomRoom(2);
   ASSERT_TRUE(Settle([&] { return peer.Heard(Code::HELLO) > 0; }));
+  peer.Say(Code::ADD_ZOMBIE, "ADD_ZOMBIE", true);
+  CatchUp(peer);
+  EXPECT_EQ(GlobalFlock::Instance->GetZombiesLeft(GlobalFlock::kZombieLives), 0);
+
   RoomPeer& next = NewRoomPeer();
   peer.Disconnect();
   EXPECT_TRUE(Settle([&] { return next.RoomCount() == 1; }));

@@ -21,10 +21,6 @@ void ActivateGameEngine() {
   }
 }
 
-void TellSession(GameState state) {
-  if (NetworkHandler::Instance) NetworkHandler::Instance->SetGameState(state);
-}
-
 std::string OwnLevel() {
   return platform::LinkMessage::Integer(DontDestroy::Instance->CurrentGameLevel);
 }
@@ -43,7 +39,8 @@ void LobbyManager::OnServerLinked(const Connection& connection) {
 }
 
 void LobbyManager::OnClientLinked(const Connection& connection) {
-  if (IsLocal(connection)) return;
+  // A host can let somebody else into its match, who is not a new opponent.
+  if (IsLocal(connection) || gameBegun) return;
   HideMessage();
   RegisterClientHandler(MsgKicked, std::bind_front(&LobbyManager::KickedMessageHandler, this));
   if (!IsServer()) {
@@ -75,7 +72,6 @@ void LobbyManager::OnServerReadyToBeginMessage(const Message& message) {
   platform::Log("Received OnServerReadToBeginMessage " + std::to_string(*level));
   platform::Log("Received OnServerReadToBeginMessage, message.conn: " + message.connection.address);
   platform::Log("LobbyManager::OnServerReadyToBeginMessage, IsServer: " + BoolText(IsServer()));
-  StopBroadcasting();
   // Before the start, so that the guest has the level ahead of the first status.
   if (IsServer()) SendTo(message.connection, BEGIN_CLIENT_WEX, OwnLevel());
   BeginGame();
@@ -85,17 +81,18 @@ void LobbyManager::OnClientReadyToBeginMessage(const Message& message) {
   const auto level = message.ReadInteger();
   if (!level || gameBegun) return;
   ActivateGameEngine();
-  if (*level != DontDestroy::Instance->CurrentGameLevel && NetworkHandler::Instance) {
-    NetworkHandler::Instance->SetGameLevel(*level);
-  }
+  // A guest has no say in the level, whichever message it sends.
+  const bool adopt = !IsServer() && *level != DontDestroy::Instance->CurrentGameLevel;
+  if (adopt && NetworkHandler::Instance) NetworkHandler::Instance->SetGameLevel(*level);
   BeginGame();
 }
 
 void LobbyManager::BeginGame() {
   gameBegun = true;
   StopTask(readyDeadline);
+  StopBroadcasting();
   if (!_isMatchmaking) StopMatchMaker();
-  TellSession(GameState::COUNTING);
+  NetworkHandler::TellSession(GameState::COUNTING);
 }
 
 void LobbyManager::OnStatusUpdate(const Message& message) {
@@ -124,7 +121,7 @@ void LobbyManager::DropOut(const std::string& operation, const Connection& conne
   WexHelper::AddDebug(prefix + "isConnected: " + BoolText(connection.isConnected));
   WexHelper::AddDebug(prefix + "isReady: " + BoolText(connection.isReady));
   if (gameBegun) {
-    TellSession(GameState::PLAYER_DROPPED_OUT);
+    NetworkHandler::TellSession(GameState::PLAYER_DROPPED_OUT);
     StartRoutine(BackDelegateCoroutine(kBackWait));
   } else if (!IsIdle()) {
     GiveUp("NoAnswer", "MatchGoneAdvice");
@@ -140,7 +137,7 @@ void LobbyManager::OnClientFailed(const Connection& /*connection*/, int errorCod
         error == LinkError::Refused ? "MatchGone" : "NoAnswer",
         "Cient error : " + (error == LinkError::Timeout ? "timeout" : std::to_string(errorCode)));
   }
-  TellSession(GameState::CONNECTION_ERROR);
+  NetworkHandler::TellSession(GameState::CONNECTION_ERROR);
 }
 
 }  // namespace wex

@@ -93,6 +93,11 @@ struct NameLookUp::Answer {
 
 NameLookUp::NameLookUp(const std::string& name, std::uint16_t defaultPort)
     : answer(std::make_shared<Answer>()) {
+  // The transport speaks IPv4 only, and the first two groups must not pass for a name and a port.
+  if (IsOfFamily(AF_INET6, name)) {
+    answer->done = true;
+    return;
+  }
   const std::size_t colon = name.find(':');
   const std::string host = name.substr(0, colon);
   std::uint16_t port = defaultPort;

@@ -90,6 +90,10 @@ void GlobalFlock::AddANumberOfZombies(int count, bool super) {
 
 void GlobalFlock::TakeFromOpponent(bool super) {
   constexpr int kZombiesForAKill = 2;
+  // A visitor who never greets must not leave zombies behind, to eat the village during the wait.
+  if (gameLogic && gameLogic->GetGameState() == GameLogic::GameState::WAITING_FOR_OTHER_PLAYER) {
+    return;
+  }
   if (super) {
     CreateNormalZombies(1, true);
   } else {

@@ -35,8 +35,7 @@ void GameLogic::OnJoinedPlayer(const RoomMember* member) {
 void GameLogic::OnLeavedPlayer(const RoomMember* member) {
   Note("OnLeavedPlayer, " + NicknameOf(member));
   if (link.metInRoom) return SetGameState(PLAYER_DROPPED_OUT, nullptr);
-  // They have left before their greeting. The host waits for somebody else, and a guest looks
-  // again.
+  // They left before their greeting: a host waits for somebody else, and a guest looks again.
   constexpr int kCreator = 1;
   if (localMPPlayer->LocalPlayer()->actorNumber == kCreator) {
     localMPPlayer->SetRoomAccess(true, true);
