@@ -129,7 +129,7 @@ platform::Routine Bonus::RaiseSmokeScreen() {
 }
 
 platform::Routine Bonus::DestroyZombies(Colliders targets) {
-  std::ranges::stable_partition(targets, IsGhost);
+  std::stable_partition(targets.begin(), targets.end(), IsGhost);
   for (const auto& target : targets) {
     if (!target) continue;
     int shots = 1;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ranges>
 
 #include "bonuses/eagle_action.h"
 #include "platform/clock.h"
@@ -100,12 +99,12 @@ void EagleAction::GetTargets() {
 
 void EagleAction::GetLastTarget() {
   lastTarget = nullptr;
-  const auto enemies = platform::FindAllWithTag("Enemy");
-  for (const auto& enemy : enemies | std::views::reverse) {
-    if (enemy == firstTarget) return;
-    if (!IsPrey(enemy)) continue;
-    lastTarget = enemy;
-    return;
+  for (const auto& enemy : platform::FindAllWithTag("Enemy")) {
+    if (enemy == firstTarget) {
+      lastTarget = nullptr;  // only those after the first count
+    } else if (IsPrey(enemy)) {
+      lastTarget = enemy;
+    }
   }
 }
 

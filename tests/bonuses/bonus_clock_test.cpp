@@ -25,7 +25,7 @@ TEST_F(BonusClock, CountsPhysicsTimeToARandomMomentAndKeepsItsSchedule) {
 
   RunFor(2s);
   clock->MakeBonuses(true);
-  EXPECT_NEAR(clock->TimeToNextBonus(), wait - 2 * kTicksPerSecond, kTicksPerSecond / 50);
+  EXPECT_NEAR(clock->TimeToNextBonus(), wait - 2 * kTicksPerSecond, kTicksPerSecond / 50.0);
 }
 
 TEST_F(BonusClock, StopsWhenDueUnlessContinuousAndToleratesNoRival) {

@@ -241,7 +241,7 @@ class InterruptedEffect : public BonusEffects,
  protected:
   /// Sets the effect going, and gives what was in the scene before.
   std::multiset<std::string> Use(Duration thenWait) {
-    const auto before = Roots();
+    auto before = Roots();
     const Kind kind = GetParam();
     if (kind == HEALTH || kind == MONEY_BAG) {
       Collect(kind);

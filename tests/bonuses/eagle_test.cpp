@@ -32,7 +32,7 @@ class Eagle : public BonusPlay {
 TEST_F(Eagle, NestsOnTheChurchElseOnAHouseElseWhereItWasCalled) {
   Property& church = Building("church 2");
   auto eagle = Call();
-  EXPECT_EQ(PlaceOf(*eagle), PlaceOf(church) + Vec2(-3.74f, 3.9f));
+  EXPECT_EQ(PlaceOf(*eagle), PlaceOf(church) + (Vec2{-3.74f, 3.9f}));
   EXPECT_TRUE(Sounds("eagle_nest_loop"));
 
   Raze(church);

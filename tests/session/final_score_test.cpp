@@ -242,7 +242,7 @@ TEST_F(Result, ThePicturesGoByCharacterAndOutcome) {
       DontDestroy::Instance->SetPlayAs(who);
       OpenTwoPlayerResults(Record(0, won ? WON : LOST_ALL_PROPERTIES_DESTROYED), Record(0));
       EXPECT_TRUE(Find(name + " Figure"));
-      EXPECT_TRUE(Shows("PlayerImage", "Results/" + name + outcome));
+      EXPECT_TRUE(Shows("PlayerImage", ("Results/" + name).append(outcome)));
       EXPECT_TRUE(Shows("FinalResultsImage", "Results/Board" + outcome));
       EXPECT_TRUE(Shows("TitleImage", "Results/Title" + outcome));
       EXPECT_EQ(bool(Find("BlueStreamer")), won);

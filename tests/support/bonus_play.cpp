@@ -22,7 +22,9 @@ using platform::MaskOf;
 std::vector<Vec2> WayAround(Vec2 from, Vec2 to) {
   constexpr Vec2 kElbowRoom{1.1f, 1.3f};
   using Step = std::pair<int, int>;
-  const auto pointOf = [&](Step step) { return from + Vec2(step.first, step.second) / 2; };
+  const auto pointOf = [&](Step step) {
+    return from + Vec2{static_cast<float>(step.first), static_cast<float>(step.second)} / 2;
+  };
   const auto solid = MaskOf("Buildings") | MaskOf("Trees") | MaskOf("Wall");
   std::map<Step, Step> cameFrom{{}};
   for (std::deque<Step> open{Step{}}; !open.empty(); open.pop_front()) {

@@ -60,10 +60,11 @@ SceneObject& AddSign(SceneObject& panel, Villager who, const std::string& name) 
   idle.Looping();
   for (const Dress dress : {Dress::Plain, Dress::Halloween}) {
     const std::string costume = dress == Dress::Halloween ? "Halloween" : "";
-    SceneObject& look = kit::AddGroup(sign, name + "Hud" + costume, {}, {160, 200});
-    kit::AddImage(look, "Window", "Sprites/Hud/Window" + name + costume, {});
+    const std::string dressed = name + costume;
+    SceneObject& look = kit::AddGroup(sign, (name + "Hud").append(costume), {}, {160, 200});
+    kit::AddImage(look, "Window", "Sprites/Hud/Window" + dressed, {});
     AddPortrait(look, figures::Portrait(who, dress), kHead, 122);
-    kit::AddImage(look, "Placard", "Sprites/Hud/Placard" + name + costume, kPlacard);
+    kit::AddImage(look, "Placard", "Sprites/Hud/Placard" + dressed, kPlacard);
     const std::string head = look.Name() + "/Portrait";
     idle.Rotation(head, {{0, -3}, {1.6f, 3}, {3.2f, -3}})
         .Position(head, {{0, kHead}, {1.6f, kHead + Vec2{0, -3}}, {3.2f, kHead}});

@@ -161,7 +161,8 @@ void GameLogic::OfferMainMenu() {
   const int height = pictures.mainMenuTexture->Height();
   const int left = platform::ScreenWidth() / 2 - width / 2;
   const int top = platform::ScreenHeight() - height / 2;
-  const Rect area(left, top, width, height);
+  const Rect area{static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
+                  static_cast<float>(height)};
   if (!platform::gui::Button(area, pictures.mainMenuTexture)) return;
   WexHelper::ClickAndVibrate();
   platform::LoadScene("Levels/MainMenu");

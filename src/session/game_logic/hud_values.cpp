@@ -46,7 +46,7 @@ void GameLogic::LayOutHud() {
 }
 
 void GameLogic::MeasureHud() {
-  const Vec2 screen(platform::ScreenWidth(), platform::ScreenHeight());
+  const Vec2 screen = platform::ScreenSize();
   const float texels = pictures.hudTexture->Width();
   float width = WexHelper::GetScreenWidthHeight(objects.hudSceneObject).x;
   const float stripWidth = width / texels * (texels - kStripLeft);
@@ -80,9 +80,8 @@ bool GameLogic::UnderGUI(Vec2 screenPoint, bool /*includeButtons*/, bool adjustF
 
 Vec3 GameLogic::GetPositionInHUD(HUDPosition hudPosition) const {
   if (hudPosition != HUDPosition::HEALTH && hudPosition != HUDPosition::BONUS) return {};
-  const int inset = pictures.hudTexture->Width() / 2;
-  return Camera::Main()->ScreenToWorld(
-      Vec2(platform::ScreenWidth() - inset, platform::ScreenHeight() - inset));
+  const float inset = truncf(static_cast<float>(pictures.hudTexture->Width()) / 2);
+  return Camera::Main()->ScreenToWorld(platform::ScreenSize() - Vec2{inset, inset});
 }
 
 void GameLogic::PushHudValues() {
