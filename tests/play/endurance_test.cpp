@@ -142,12 +142,14 @@ class MonkeyEndurance : public Endurance {
     if (playing && Session().LocalMPPlayer()) unseen.erase("a match");
     if (Session().CurrentlySelectedBonus()) unseen.erase("a bonus in hand");
 
-    // Without some luck the monkey would meet few zombies, fetch few bonuses and buy nothing.
+    // Without some luck the monkey would meet few zombies, fetch few bonuses and earn nothing.
     if (std::exchange(game, Session()) != Ref(Session())) {
       Session().GetLevelManager()->SetCurrentRound(platform::RandomInt(1, 12));
       UserSettings::SaveGamerCoins(UserSettings::gamerCoins + 500);
     }
-    if (playing && platform::FrameCount() % 150 == 0) DropBonusOnThePlayer();
+    if (!playing || platform::FrameCount() % 150 != 0) return;
+    Session().AddScore(500);
+    DropBonusOnThePlayer();
   }
 
   static void DropBonusOnThePlayer() {
@@ -170,9 +172,9 @@ class MonkeyEndurance : public Endurance {
 // of the network.
 TEST_F(MonkeyEndurance, MeetsNoFailureAndIsNeverStuck) {
   if (kLongForm) unseen.insert("a match");
-  for (Duration romped = 0s; romped < 1h && !HasFailure(); romped += 2min) {
+  for (Duration romped = 0s; romped < 1h && !HasFailure(); romped += 1min) {
     if (!kLongForm && unseen.empty()) break;
-    Romp(2min);
+    Romp(1min);
     FinishRound();
     FindTheWayHome();
   }

@@ -5,6 +5,7 @@
 #include "bonuses/bonus.h"
 #include "platform/clock.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/draw_order.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/widgets.h"
@@ -40,17 +41,30 @@ bool IsControl(const Renderer& renderer) {
   return renderer.takesPointer && (object.Get<SliderDrag>() || object.Name() == "AchievementBoard");
 }
 
+/// The menu has so many controls that it would otherwise take up nearly all of the time.
+bool LeadsToAGame(const std::string& name) {
+  return name == "BigPlayButton" || name == "PressToReallyPlayButton" || name == "HostButton" ||
+         name == "QuickMatchButton" || name.ends_with("playerButton") ||
+         name.ends_with("LevelButton");
+}
+
 }  // namespace
 
-/// Those in view, whether covered or not.
-std::vector<Ref<Renderer>> Monkey::Controls() const {
-  std::vector<Ref<Renderer>> controls;
+/// Those in view, down to the topmost dimmer.
+std::vector<Ref<const Renderer>> Monkey::Controls() const {
+  std::vector<Ref<const Renderer>> controls;
   const Rect view = Camera::Main()->View();
-  for (const auto& renderer : FindAllOfType<Renderer>()) {
-    if (!IsControl(*renderer) || !view.Contains(renderer->Bounds().Centre())) continue;
+  std::vector<Drawn> order = DrawOrder(*Camera::Main());
+  std::ranges::reverse(order);
+  for (const Drawn& drawn : order) {
+    const Renderer& renderer = *drawn.renderer;
+    if (renderer.takesPointer && renderer.Bounds().Contains(view.Min()) &&
+        renderer.Bounds().Contains(view.Max()))
+      break;
+    if (!IsControl(renderer) || !view.Contains(renderer.Bounds().Centre())) continue;
     // One screenshot takes as long as a minute of anything else.
-    const std::string& name = renderer->Object().Name();
-    if (name != "ScreenshotButton" || !HasPressed(name)) controls.push_back(renderer);
+    const std::string& name = renderer.Object().Name();
+    if (name != "ScreenshotButton" || !HasPressed(name)) controls.emplace_back(renderer);
   }
   return controls;
 }
@@ -99,8 +113,8 @@ void Monkey::ChangeMood() {
 }
 
 void Monkey::Fumble(const Prey& prey) {
-  const auto controls = Controls();
-  const auto anyControl = [&] {
+  const auto anyControl = [this] {
+    const auto controls = Controls();
     if (controls.empty()) return Anywhere();
     return Within(OnScreen(controls[UpTo(std::ssize(controls))]->Bounds()));
   };
@@ -163,11 +177,12 @@ void Monkey::UseKeyboard() {
 
 std::optional<Vec2> Monkey::ChooseControl(std::string_view namePart) {
   // Some chance is mixed in, or it would always press them in the same order.
-  std::multimap<int, Ref<Renderer>> byPresses;
+  std::multimap<int, Ref<const Renderer>> byPresses;
   for (const auto& control : Controls()) {
     const std::string& name = control->Object().Name();
     if (name.find(namePart) == name.npos) continue;
-    byPresses.emplace((HasPressed(name) ? presses[name] * 4 : 0) + UpTo(12), control);
+    byPresses.emplace(
+        (HasPressed(name) ? presses[name] * (LeadsToAGame(name) ? 1 : 4) : 0) + UpTo(12), control);
   }
   for (const auto& [rank, control] : byPresses) {
     const Vec2 point = OnScreen(control->Bounds()).Centre();

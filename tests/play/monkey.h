@@ -54,7 +54,7 @@ class Monkey {
   void Fight(const Prey& prey);
   void Steer();
   void UseKeyboard();
-  std::vector<Ref<platform::Renderer>> Controls() const;
+  std::vector<Ref<const platform::Renderer>> Controls() const;
   std::optional<Vec2> ChooseControl(std::string_view namePart = {});
 
   void Begin(Stroke stroke);

@@ -28,9 +28,11 @@ TaskId Scheduler::CallLater(Component& owner, float seconds, std::function<void(
 
 template <class Test>
 void Scheduler::StopIf(const Component& owner, Test test) {
-  if (owner.pendingTasks == 0) return;
-  for (Task& task : tasks) {
-    if (task.owner == &owner && test(task)) End(task);
+  int unseen = owner.pendingTasks;
+  for (auto task = tasks.begin(); unseen > 0 && task != tasks.end(); ++task) {
+    if (task->owner != &owner) continue;
+    --unseen;
+    if (test(*task)) End(*task);
   }
 }
 

@@ -62,6 +62,10 @@ Ref<SceneObject> GameLogic::hitZombie(Vec2 screenPoint, Ref<Camera> camera) cons
 }
 
 bool GameLogic::IsOnJoystick(Vec2 screenPoint) const {
+  // Finding the topmost thing means sorting the whole horde, so most taps are ruled out first.
+  const auto stick = objects.virtualJoystickContainer;
+  const Vec2 point = Camera::Main()->ScreenToWorld(screenPoint);
+  if (!stick || !stick->Get<Widget>()->WorldRect().Contains(point)) return false;
   const auto target = platform::PointerTargetAt(screenPoint);
   return target && target->GetInParents<VirtualJoystick>();
 }
