@@ -19,7 +19,7 @@ class RoomServer {
     std::string version;
     /// A connection that has not said who it is by then is dropped.
     std::uint32_t greetingMilliseconds = 10'000;
-    std::uint32_t timeoutMilliseconds = 6000;
+    std::uint32_t timeoutMilliseconds = platform::NetworkConfig().timeoutMilliseconds;
     std::function<void(const std::string&)> log = [](const std::string&) {};
   };
 

@@ -95,7 +95,8 @@ TEST_F(Helper, ACopiedComponentKeepsItsOwnObject) {
   auto& button = first.Add<CustomButton>();
   auto& model = CreateObject("Second").Add<CustomButton>();
   model.SetLanguageLabel("Quit");
-  EXPECT_FALSE(WexHelper::GetCopyOf(button, first.Add<sliderClicked>()));
+  first.Add<sliderClicked>();
+  EXPECT_FALSE(WexHelper::GetCopyOf(button, *first.Get<sliderClicked>()));
   EXPECT_EQ(WexHelper::GetCopyOf(button, model)->languageLabel, "Quit");
   EXPECT_EQ(&button.Object(), &first);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/net/address.h"
+#include "platform/net/network_config.h"
 
 namespace platform {
 
@@ -29,7 +30,7 @@ class Endpoint {
     int mostPeers = 1;
     int mostPeersPerAddress = 64;
     /// A peer that has been silent for this long is given up.
-    std::uint32_t timeoutMilliseconds = 6000;
+    std::uint32_t timeoutMilliseconds = NetworkConfig().timeoutMilliseconds;
   };
 
   struct Handlers {
