@@ -64,8 +64,10 @@ int main(int argc, char** argv) {
     return kBadUsage;
   }
 
-  const auto server = wex::RoomServer::Start(
-      {.address = *address, .appId = settings::kRoomAppId, .version = settings::kVersion, .log = Say});
+  const auto server = wex::RoomServer::Start({.address = *address,
+                                              .appId = settings::kRoomAppId,
+                                              .version = settings::kVersion,
+                                              .log = Say});
   if (!server) {
     std::fprintf(stderr, "wex-rooms cannot listen on %s.\n", address->Text().c_str());
     return 1;

@@ -7,8 +7,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "playfield/location.h"
 #include "bonuses/bonus.h"
+#include "playfield/location.h"
 #include "services/direction.h"
 #include "services/frame_type.h"
 #include "services/language_table.h"

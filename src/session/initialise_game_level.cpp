@@ -107,7 +107,8 @@ bool InitialiseGame::LoadBackground(int level) {
   SpriteRenderer& picture = *background->Get<SpriteRenderer>();
   picture.sprite = backgroundSprites[level];
   if (UserSettings::UsesHalloweenMaps() && level < std::ssize(kHalloweenBackgrounds)) {
-    ReplaceSprite(picture.sprite, std::string("Sprites/Backgrounds/") + kHalloweenBackgrounds[level],
+    ReplaceSprite(picture.sprite,
+                  std::string("Sprites/Backgrounds/") + kHalloweenBackgrounds[level],
                   "InitialiseGame::LoadBackground");
   }
 

@@ -32,7 +32,8 @@ class Animation : public wex::testing::EngineTest {
 TEST_F(Animation, ATriggerPlaysAClipOnceWithItsFirstAndLastEvents) {
   Animator& animator = Door(swinging);
   std::vector<std::string> notes;
-  animator.On("Note", [&](const std::string& at) { notes.push_back(animator.ClipName() + " " + at); });
+  animator.On("Note",
+              [&](const std::string& at) { notes.push_back(animator.ClipName() + " " + at); });
   animator.SetTrigger("Open");
   RunFor(0.5s);
   EXPECT_NEAR(Find("leaf")->Rotation(), 45, 0.01);

@@ -134,7 +134,8 @@ TEST_P(ShippedLevel, IsEnteredFromOutsideWithARouteToEverything) {
 
 TEST_P(ShippedLevel, HasItsWallsBuildingsAndTreesWhereItsMapSays) {
   std::set<Cell> trees;
-  for (const auto& tree : FindAllOfType<Veg>()) trees.insert(CellAt(tree->Object().Position().Xy()));
+  for (const auto& tree : FindAllOfType<Veg>())
+    trees.insert(CellAt(tree->Object().Position().Xy()));
   for (const auto& building : FindAllOfType<Property>()) {
     EXPECT_EQ(At(CellAt(building->Object().Position().Xy())), 'P');
   }

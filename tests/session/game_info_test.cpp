@@ -13,8 +13,8 @@ TEST(GameInfo, TheTableHoldsEachFieldUnderItsKey) {
   const platform::Table table = kNumbered.GetHashtable();
   EXPECT_EQ(table.size(), 19u);
   int expected = 0;
-  for (const char* key : {"Sc", "ZL", "ZK", "Ch", "H1", "H2", "H3", "W", "Ht", "Rr", "Se", "Bs", "E",
-                          "Hh", "Cs", "Ts", "F", "L", "St"}) {
+  for (const char* key : {"Sc", "ZL", "ZK", "Ch", "H1", "H2", "H3", "W", "Ht", "Rr", "Se", "Bs",
+                          "E", "Hh", "Cs", "Ts", "F", "L", "St"}) {
     EXPECT_EQ(std::get<std::int32_t>(table.at(key)), ++expected) << key;
   }
   EXPECT_EQ(*GameInfo::ParseHashtable(&table), kNumbered);
@@ -39,8 +39,9 @@ TEST(GameInfo, PacksInOrderAndKeepsNegativeNumbers) {
   EXPECT_EQ(*GameInfo::Unpack(extreme.Pack()), extreme);
 
   const std::string bytes = kNumbered.Pack();
-  for (const std::string& broken : {bytes.substr(1), bytes + '\0', "\xff\xff\xff\xff\x1f" + bytes.substr(1),
-                                    "\x80\x80\x80\x80\x80" + bytes}) {
+  for (const std::string& broken :
+       {bytes.substr(1), bytes + '\0', "\xff\xff\xff\xff\x1f" + bytes.substr(1),
+        "\x80\x80\x80\x80\x80" + bytes}) {
     EXPECT_FALSE(GameInfo::Unpack(broken));
   }
 }

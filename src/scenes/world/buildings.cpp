@@ -49,9 +49,9 @@ SceneObject& AddDamageDust(SceneObject& building, const Rect& area) {
   clouds.spin = {-50, 50};
   clouds.fadeOut = 0.6f;
 
-  ParticleSystem& debris = AddVillageParticles(
-      dust.AddChild("Debris"), "Chip",
-      {Color::Hex(0xcf5a43), Color::Hex(0xd5cdc0), Color::Hex(0xa8703f)});
+  ParticleSystem& debris =
+      AddVillageParticles(dust.AddChild("Debris"), "Chip",
+                          {Color::Hex(0xcf5a43), Color::Hex(0xd5cdc0), Color::Hex(0xa8703f)});
   MakeOneBurst(debris, amount);
   debris.area = area.Size();
   debris.lifetime = {0.7f, 1};

@@ -86,7 +86,8 @@ Template DirtTemplate() {
 
 Template WalkingDustTemplate() {
   return {"WalkingDust", [](SceneObject& object) {
-            ParticleSystem& dust = AddVillageParticles(object, "Puff", {Color::Hex(0xf4e6c4, 0.5f)});
+            ParticleSystem& dust =
+                AddVillageParticles(object, "Puff", {Color::Hex(0xf4e6c4, 0.5f)});
             dust.SetSortingLayer("Ground");
             dust.rate = 5;
             dust.area = {0.5f, 0.1f};

@@ -10,7 +10,8 @@
 namespace wex {
 
 /// Gives `object` a particle system over the village, of one of the pictures in Sprites/Effects.
-inline platform::ParticleSystem& AddVillageParticles(SceneObject& object, const std::string& picture,
+inline platform::ParticleSystem& AddVillageParticles(SceneObject& object,
+                                                     const std::string& picture,
                                                      std::vector<Color> tints) {
   auto& particles = object.Add<platform::ParticleSystem>();
   particles.SetSortingLayer("Air");

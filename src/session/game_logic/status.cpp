@@ -9,7 +9,7 @@ namespace wex {
 namespace {
 
 constexpr std::pair<const char*, int GameInfo::*> kBonusFields[] = {
-    {"Health(Clone)", &GameInfo::Heart},   {"PropertyRepair(Clone)", &GameInfo::Repair},
+    {"Health(Clone)", &GameInfo::Heart},    {"PropertyRepair(Clone)", &GameInfo::Repair},
     {"Syringe(Clone)", &GameInfo::Syringe}, {"BlunderBuss(Clone)", &GameInfo::BlunderBuss},
     {"MiloBonus(Clone)", &GameInfo::Milo},  {"Eagle(Clone)", &GameInfo::Eagle},
     {"Money(Clone)", &GameInfo::Coins},

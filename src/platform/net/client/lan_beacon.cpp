@@ -40,7 +40,8 @@ bool LanBeacon::Start(bool asBroadcaster) {
   const int on = 1;
   // The port is shared, so that two games on one machine both hear.
   setsockopt(socket, SOL_SOCKET, broadcasting ? SO_BROADCAST : SO_REUSEADDR, &on, sizeof on);
-  const sockaddr_in own = ToSocket({0, broadcasting ? std::uint16_t{} : Config().network.beaconPort});
+  const sockaddr_in own =
+      ToSocket({0, broadcasting ? std::uint16_t{} : Config().network.beaconPort});
   if (bind(socket, reinterpret_cast<const sockaddr*>(&own), sizeof own) == 0) return true;
   Log("The LAN beacon cannot have its port.");
   Stop();

@@ -38,10 +38,11 @@ std::vector<std::string> DeviceAddresses() {
 
 std::unique_ptr<Endpoint> OpenEndpoint(std::uint16_t port, int peersToAdmit) {
   const NetworkConfig& config = Config().network;
-  return Endpoint::Open({.address = config.loopbackOnly ? Address::Loopback(port) : Address{0, port},
-                         .listens = peersToAdmit > 0,
-                         .mostPeers = std::max(peersToAdmit, 1),
-                         .timeoutMilliseconds = config.timeoutMilliseconds});
+  return Endpoint::Open(
+      {.address = config.loopbackOnly ? Address::Loopback(port) : Address{0, port},
+       .listens = peersToAdmit > 0,
+       .mostPeers = std::max(peersToAdmit, 1),
+       .timeoutMilliseconds = config.timeoutMilliseconds});
 }
 
 void Retire(std::unique_ptr<Endpoint> endpoint) {

@@ -46,10 +46,14 @@ std::optional<std::map<int, std::string>> NumberedNames(const Table* table) {
 }  // namespace
 
 const char* NameOf(RoomClientState state) {
-  constexpr std::array kNames{"DISCONNECTED",         "CONNECTING_TO_NAME_SERVER",
-                              "CONNECTED_TO_NAME_SERVER", "CONNECTING_TO_MASTER",
-                              "CONNECTED_TO_MASTER",  "JOINING",
-                              "JOINED",               "LEAVING"};
+  constexpr std::array kNames{"DISCONNECTED",
+                              "CONNECTING_TO_NAME_SERVER",
+                              "CONNECTED_TO_NAME_SERVER",
+                              "CONNECTING_TO_MASTER",
+                              "CONNECTED_TO_MASTER",
+                              "JOINING",
+                              "JOINED",
+                              "LEAVING"};
   return kNames.at(static_cast<std::size_t>(state));
 }
 
