@@ -65,16 +65,16 @@ void MakeCard(SceneObject& object, ProfileCard& card) {
   platform::Canvas::InWorld(back, kPixelsPerUnit).sortingOrder = -2;
   SceneObject& plate = kit::AddImage(back, "namePlate", "Sprites/Profile/namePlate", {286, -3});
   card.userProfileGamerNameText =
-      kit::AddLabel(plate, "GamerNameText", "", {10, 42}, {372, 48}, kit::Body(36).Left().Plain());
+      kit::AddLabel(plate, "GamerNameText", "", {6, 50}, {380, 44}, kit::Body(36).Left().Plain());
   card.userProfileGamerLevelText =
-      kit::AddLabel(plate, "GamerLevelText", "", {-26, 0}, {300, 38}, kit::Heading(28).Left());
+      kit::AddLabel(plate, "GamerLevelText", "", {-34, 11}, {300, 40}, kit::Body(32, kit::kWood).Left());
   card.userProfileXPBarForeground =
-      kit::AddImage(plate, "experience", "Sprites/Profile/experience", {-178, -37});
+      kit::AddImage(plate, "experience", "Sprites/Profile/experience", {-184, -37});
   card.userProfileXPBarForeground->Get<platform::Widget>()->pivot.x = 0;
   card.userProfileCurrentLevelText =
-      kit::AddLabel(plate, "ExperienceText", "", {-24, -36}, {290, 38}, kit::Title(24).Plain());
+      kit::AddLabel(plate, "ExperienceText", "", {-36, -36}, {280, 46}, kit::Title(32).Plain());
   card.userProfileNextLevelText =
-      kit::AddLabel(plate, "NextLevelText", "", {170, -35}, {50, 44}, kit::Title(28).Plain());
+      kit::AddLabel(plate, "NextLevelText", "", {164, -27}, {56, 52}, kit::Title(36).Plain());
 }
 
 }  // namespace wex::avatars

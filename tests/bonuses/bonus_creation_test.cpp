@@ -140,7 +140,7 @@ TEST_F(BonusCreation, ThereIsOneEagleAtATimeAndItIsWithdrawnForThisGameOnly) {
 }
 
 TEST_F(BonusCreation, TobinRepairsAQuarterBetter) {
-  for (const auto& [who, repair] : {std::pair{Character::TOBIN, 37}, {Character::TILDA, 30}}) {
+  for (const auto& [who, repair] : {std::pair{Character::TOBIN, 187}, {Character::TILDA, 150}}) {
     StartQuietLevel(0, who);
     Session().CreateBonus(PROPERTY_REPAIR);
     EXPECT_EQ(Item()->Get<Bonus>()->effectOnPropertiesHealth, repair);

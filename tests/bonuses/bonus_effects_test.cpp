@@ -57,11 +57,11 @@ TEST_F(BonusEffects, TheReticleFollowsThePlayerWhileItsItemIsSelected) {
   const auto reticle = FindOfType<Range>();
   WalkTo(kOpenGround);
   EXPECT_LT(Distance(reticle->GetPosition().Xy(), HeroAt()), 0.2f);
-  EXPECT_TRUE(reticle->InsideRange(HeroAt() + Vec2{6.7f, 0}));
-  EXPECT_FALSE(reticle->InsideRange(HeroAt() + Vec2{6, 6}));
+  EXPECT_TRUE(reticle->InsideRange(HeroAt() + Vec2{8.7f, 0}));
+  EXPECT_FALSE(reticle->InsideRange(HeroAt() + Vec2{7.5f, 7.5f}));
 
   const auto& picture = *reticle->Object().Get<platform::SpriteRenderer>();
-  EXPECT_NEAR(picture.Bounds().width, 14, 0.5f);
+  EXPECT_NEAR(picture.Bounds().width, 18, 0.7f);
   gun->SetRangeImage(7);
   EXPECT_EQ(picture.sprite, reticle->rangeImage3);
   gun->ChangeRangeImage(-5);
@@ -83,7 +83,7 @@ TEST_F(BonusEffects, TheBlunderbussTakesGhostsFirstAndThenOneLifeAtATime) {
   Select(BLUNDER_BUSS);
   Zombie& big = Stand(HeroAt() + Vec2{-5, 0}, true);
   Zombie& small = Stand(HeroAt() + Vec2{5, 0});
-  Zombie& far = Stand(HeroAt() + Vec2{-9, 0});
+  Zombie& far = Stand(HeroAt() + Vec2{-11, 0});
   RunFor(1.5s);
   GlobalFlock::Instance->CreateZombieGhost();
   const auto ghost = FindOfType<ZombieGhost>();
@@ -118,7 +118,7 @@ TEST_F(BonusEffects, ARepairNeedsABuildingOrAZombie) {
 
 TEST_F(BonusEffects, ARepairThatAPauseInterruptsIsStillMade) {
   Property& house = Building("home");
-  house.AdjustHealth(-40);
+  house.AdjustHealth(-200);
   const int before = house.GetHealth();
   Select(PROPERTY_REPAIR);
   Tap(house.Object());
@@ -126,7 +126,7 @@ TEST_F(BonusEffects, ARepairThatAPauseInterruptsIsStillMade) {
   RunFor(1s);
   Press("PauseContinueButton");
   RunFrames(2);
-  EXPECT_EQ(house.GetHealth(), before + 30);
+  EXPECT_EQ(house.GetHealth(), before + 150);
 }
 
 TEST_F(BonusEffects, AZombieThatAHitDoesNotHurtHoldsNothingUp) {

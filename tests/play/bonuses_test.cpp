@@ -40,7 +40,7 @@ TEST_F(PlayingWithBonuses, AHeartHeals) {
   StartLevelThatDeals(0, HEALTH);
   Hero().AdjustHealth(-60);
   FetchNextItem();
-  EXPECT_EQ(Hero().GetHealth(), 65);
+  EXPECT_EQ(Hero().GetHealth(), 90);
   const GameInfo results = Results();
   EXPECT_EQ(results.Heart, 1);
   EXPECT_EQ(FinalScore::GetBonusesUsed(results), 1);
@@ -64,12 +64,12 @@ TEST_F(PlayingWithBonuses, CoinsAreStillThereAfterARestart) {
 TEST_F(PlayingWithBonuses, TheToolsMendABuilding) {
   StartLevelThatDeals(3, PROPERTY_REPAIR);
   Property& church = Building("church 2");
-  church.AdjustHealth(-50);
+  church.AdjustHealth(-250);
   const int before = church.GetHealth();
   PressButtonOf(FetchNextItem());
   Tap(church.Object());
   RunFor(0.5s);
-  EXPECT_EQ(church.GetHealth(), before + 37);
+  EXPECT_EQ(church.GetHealth(), before + 187);
   EXPECT_EQ(Results().Repair, 1);
 }
 

@@ -50,6 +50,7 @@ TEST_F(Rounds, ClearingTheMapStartsTheNextRound) {
 
   RunFor(1.5s);
   EXPECT_EQ(TextOf("WaveCountdownText"), "Round 2");
+  EXPECT_GT(Find("Banner")->LocalScale().x, 0.9f) << "it unfurls for every round";
   RunUntil([&] { return TextOf("ZombiesLeftSinglePlayer") == "2"; }, 3s);
   Press("PauseButton");
   EXPECT_EQ(State(), PAUSED);

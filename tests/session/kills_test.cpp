@@ -55,6 +55,16 @@ TEST_F(Kills, ASpreeLastsWhileHitsComeWithinTwoSeconds) {
   EXPECT_EQ(Session().GetKillsInSpree(), 1);
 }
 
+TEST_F(Kills, OnlyTheNewestTextOfASpreeShows) {
+  for (int kill = 0; kill < 4; ++kill) Hit();
+  std::vector<std::string> shown;
+  for (const auto& object : platform::FindAllWithTag("ScoreText")) {
+    const auto mesh = object->Get<platform::TextMesh>();
+    if (mesh->Enabled()) shown.push_back(mesh->text);
+  }
+  EXPECT_EQ(shown, std::vector<std::string>{"4 Kills"});
+}
+
 TEST_F(Kills, ScoreCoinsAndStatisticsStopAtTheTop) {
   UserSettings::gamerSinglePlayerBuildingsLost = INT_MAX;
   UserSettings::gamerSinglePlayerTotalTimePlayed = INT_MAX;

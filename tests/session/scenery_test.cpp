@@ -107,6 +107,18 @@ TEST_F(Scenery, ALanternKeepsFlickeringWithoutRunningAway) {
   }
 }
 
+TEST_F(Scenery, ATreeGoesPaleWhileItHidesSomeone) {
+  StartEmptyLevel(0);
+  const auto tree = platform::FindWithTag("Veg");
+  const auto opacityWithHeroAt = [&](Vec2 offset) {
+    Hero().Object().SetPosition(tree->Position().Xy() + offset);
+    RunFor(0.5s);
+    return tree->Get<platform::SortingGroup>()->tint.a;
+  };
+  EXPECT_LT(opacityWithHeroAt({0, 2}), 0.7f);
+  EXPECT_EQ(opacityWithHeroAt({0, -1}), 1);
+}
+
 TEST_F(Scenery, EachClearedCloudShowsOneMoreLevelASecondLater) {
   PrepareRun();
   platform::AnimationController sky;

@@ -47,7 +47,7 @@ TEST_F(ResultsTour, InGermanAndInCostume) {
   RunFor(2s);
   Capture("results_level_up_german");
   DontDestroy::Instance->SetPlayAs(Character::MILO);
-  OpenResults(Record(-350));
+  OpenResults(Record(350));
   RunFor(3s);
   Capture("results_defeat_german");
   DontDestroy::Instance->SetPlayAs(Character::TOBIN);

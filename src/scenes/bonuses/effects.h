@@ -6,7 +6,7 @@
 namespace wex::bonus_art {
 
 /// The width of the blunderbuss's reticle.
-inline constexpr float kBlunderBussRange = 14;
+inline constexpr float kBlunderBussRange = 18;
 
 // gifts.cpp
 

@@ -83,7 +83,7 @@ Bonus& BuildStoredItem(SceneObject& item, Bonus::TypeOfBonus kind, const std::st
 
 void BuildHealth(SceneObject& item) {
   Bonus& bonus = BuildInstantItem(item, HEALTH, "heart");
-  bonus.effectOnPlayersHealth = 25;
+  bonus.effectOnPlayersHealth = 50;
   bonus.BonusAction = HealthActionTemplate();
 }
 
@@ -112,7 +112,7 @@ void BuildBlunderBuss(SceneObject& item) {
 
 void BuildRepair(SceneObject& item) {
   Bonus& bonus = BuildStoredItem(item, PROPERTY_REPAIR, "hammer ans screwdriver");
-  bonus.effectOnPropertiesHealth = 30;
+  bonus.effectOnPropertiesHealth = 150;
   bonus.actionEffect = HammeringTemplate();
 }
 

@@ -1,5 +1,7 @@
 #include "playfield/player.h"
 
+#include <algorithm>
+
 #include "platform/animation/animator.h"
 #include "platform/animation/controller.h"
 #include "platform/audio/audio.h"
@@ -17,7 +19,7 @@ using namespace platform;
 
 namespace {
 
-constexpr float kPlayerSpeed = 7;
+constexpr float kPlayerSpeed = 8;
 /// Small enough for a gap of one cell.
 constexpr Vec2 kPlayerBox{0.9f, 1.1f};
 constexpr Vec2 kFeet{0, -0.45f};
@@ -45,6 +47,32 @@ void AddFigures(SceneObject& player, Player::Character& character, Villager who,
   for (const auto& figure : character.figures) figure->SetActive(false);
   character.waving = player.AddChild(name + " Waving").SetActive(false);
   AddFigure(*character.waving, "Figure", VillagerPose(cutouts, Pose::Wave));
+}
+
+/// A ring underfoot and a pointer overhead, by which the player is found in a crowd. They show for
+/// as long as one of its figures does.
+class Marker : public Component {
+ public:
+  void FrameStep() override {
+    const bool seen = std::ranges::any_of(Object().Parent()->Children(), [](SceneObject* child) {
+      return child->Active() && child->GetInChildren<SortingGroup>();
+    });
+    for (SceneObject* part : Object().Children()) part->SetActive(seen);
+  }
+};
+
+void AddMarker(SceneObject& player) {
+  SceneObject& marker = player.AddChild("Marker", kFeet);
+  marker.Add<Marker>();
+  const auto add = [&](const std::string& name) -> SpriteRenderer& {
+    return marker.AddChild(name).Add<SpriteRenderer>(LoadSprite("Sprites/Figures/Effects/" + name));
+  };
+  add("Ring").SetSorting("Ground", 1);
+  add("Pointer").SetSorting("Air", 10);
+  marker.Add<Animator>(Share(
+      Clip("Bob", 1.2f)
+          .Looping()
+          .Position("Pointer", {{0, {0, 3.1f}}, {0.6f, {0, 3.35f}}, {1.2f, {0, 3.1f}}})));
 }
 
 void AddSounds(Player& player) {
@@ -87,6 +115,7 @@ SceneObject& CreatePlayer(Dress dress, Vec3 position) {
   AddFigures(object, player.tilda, Villager::Tilda, dress);
   AddFigures(object, player.milo, Villager::Milo, dress);
   player.WalkingParticleEffect = object.AddChild(WalkingDustTemplate(), kFeet).SetActive(false);
+  AddMarker(object);
   AddSounds(player);
   return object;
 }

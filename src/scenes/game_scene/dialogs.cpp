@@ -192,7 +192,7 @@ void BuildStartDialog(HUD& hud, GameLogic& session) {
   start.mpHintText =
       kit::AddLabel(panel, "HostOrJoinText", "LookingForServer", {0, -35}, {1040, 110});
   start.mpWaitingForPlayerText =
-      kit::AddLabel(panel, "WaitingForPlayerText", "", {0, -35}, {1040, 110}, kit::Heading(46))
+      kit::AddLabel(panel, "WaitingForPlayerText", "", {0, -100}, {1040, 110}, kit::Heading(58))
           .SetActive(false);
   AddRoomButtons(panel, hud);
 

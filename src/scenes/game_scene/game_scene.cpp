@@ -29,10 +29,9 @@ GameLogic& CreateSession(HUD& hud) {
   session.Object().Add<NetworkHandler>();
   session.hudScript = hud;
   session.amountOfBonuses = 3;
-  session.howLongToBonus = 8;
+  session.howLongToBonus = 6;
   SupplyBonuses(session);
-  // A spree's text starts at four times this size, and must not hide the next zombie.
-  session.templates.rst = RisingTextTemplate(0.65f);
+  session.templates.rst = SpreeTextTemplate();
   session.templates.orangeSmoke = OrangeSmokeTemplate();
   session.smokePoof = platform::LoadAudioClip("Sounds/FX/smoke_poof");
 

@@ -24,7 +24,9 @@ void AddBalloon(SceneObject& room) {
   SceneObject& stowaway = flight.AddChild("Stowaway", {0.76f, -2.2f});
   Sway(stowaway, 9, 2.6f);
   figures::AddZombie(stowaway, 2, Pose::Walk,
-                     {.feet = {-0.5f, -0.9f}, .height = 170, .sortingOrder = 3});
+                     {.feet = {-0.5f, -0.9f}, .height = 170, .sortingOrder = 3})
+      .FindChild("Shadow")
+      ->SetActive(false);
 
   for (const Vec2 at : {Vec2{-3.6f, 0.4f}, Vec2{-3.2f, 4.7f}, Vec2{-8.8f, -1.2f}}) {
     Drift(AddProp(room, "Bird", at, "Ground"), {0.3f, 0.2f}, 4 + at.x / 4);

@@ -27,6 +27,8 @@ SceneObject& BuildBackdrop() {
   dark("Cottage", {690, -10});
   dark("Graves", {-520, -210});
   kit::AddFittedImage(canvas, "Logo", "Sprites/Title/Logo", {0, 320}, {690, 322});
+  // The controller draws its bar and its caption on this.
+  kit::AddImage(canvas, "Board", "Sprites/Title/LoadingBoard", {0, -168});
   kit::AddLabel(canvas, "LoadingTip", "LoadingTip", {0, -420}, {1800, 110},
                 kit::Body(38, kit::kPaper));
   return canvas;

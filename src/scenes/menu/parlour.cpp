@@ -98,7 +98,7 @@ void BuildLargeBoard(presstoplay& c) {
     each.titleText =
         kit::AddLabel(card, name + "Title", "", {0, 102}, {276, 100}, kit::Heading(38));
     each.thresholdText = kit::AddLabel(card, name + "Threshold", "", {0, -52}, {276, 196},
-                                       kit::Body(31).Aligned(Align::UpperCentre));
+                                       kit::Body(35).Aligned(Align::UpperCentre));
   }
 
   parlour.InfoText = kit::AddLabel(board, "AchievementsInfoText", "", {0, -20}, {1040, 720},

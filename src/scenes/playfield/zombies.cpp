@@ -55,8 +55,8 @@ void BuildZombie(SceneObject& object) {
   Zombie& zombie = object.Add<Zombie>();
   zombie.score = 50;
   zombie.rst = RisingTextTemplate();
-  zombie.strength.attackStrength = 10;
-  zombie.strength.propertyAttackStrength = 3;
+  zombie.strength.attackStrength = 20;
+  zombie.strength.propertyAttackStrength = 2;
   zombie.look = AddFigure(object);
   zombie.effects = {.dust = DustTemplate(),
                     .dirt = DirtTemplate(),
@@ -74,9 +74,9 @@ SceneObject& CreateZombieManager() {
   GlobalFlock& flock = object.Add<GlobalFlock>();
   flock.zombieTemplate = ZombieTemplate();
   flock.zombieGhostTemplate = figures::GhostTemplate();
-  flock.speed = 1.5f;
-  flock.normalSpeed = 2;
-  flock.maxSpeed = 2.5f;
+  flock.speed = 2.4f;
+  flock.normalSpeed = 2.9f;
+  flock.maxSpeed = 3.4f;
   return object;
 }
 

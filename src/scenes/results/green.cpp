@@ -112,7 +112,7 @@ void AddSurrender(SceneObject& canvas, Vec2 at) {
 SceneObject& AddConfetti(const char* name, std::vector<Color> tints) {
   SceneObject& object = CreateObject(name, {0, 5.7f});
   auto& confetti = object.Add<ParticleSystem>();
-  confetti.SetSorting("Hud", 1);
+  confetti.SetSorting("Air", 1);  // behind all that is to be read
   confetti.sprites = {LoadSprite(kArt + "ConfettiSquare"), LoadSprite(kArt + "ConfettiDot")};
   confetti.tints = std::move(tints);
   confetti.area = {9.6f, 0};  // it is shown at twice its size
@@ -135,7 +135,7 @@ SceneObject& AddStreamers(const char* name, float x, std::vector<Color> tints) {
   SceneObject& object = CreateObject(name, {x, -5.6f});
   auto& streamers = object.Add<ParticleSystem>();
   const float aim = x < 0 ? 64 : 116;
-  streamers.SetSorting("Air", 1);  // behind all that is to be read
+  streamers.SetSorting("Air", 1);
   streamers.sprites = {LoadSprite(kArt + "Streamer")};
   streamers.tints = std::move(tints);
   streamers.rate = 0;

@@ -116,6 +116,11 @@ void BuildSplashScene() {
   AddNightLife(title, clip);
   AddProgressBar(splash);
 
+  // The controller draws its bar and its caption on this, once the clip has ended.
+  AddPicture(title, "LoadingBoard", {0, -1.68f}, "Ground").SetLocalScale(0);
+  clip.Scale("LoadingBoard",
+             {{kTitleSeconds - 0.3f, {0, 0}}, {kTitleSeconds, {1, 1}, Ease::Overshoot}});
+
   clip.Event(0, "AnimationStarted").Event(0, "Fanfare").Event(kTitleSeconds, "LoadMainScreen");
   animator.On("AnimationStarted", [&splash] { splash.AnimationStarted(); });
   animator.On("LoadMainScreen", [&splash] { splash.LoadMainScreen(); });

@@ -5,6 +5,7 @@
 #include "playfield/property.h"
 #include "scenes/world/effects.h"
 #include "scenes/world/particles.h"
+#include "scenes/world/see_through.h"
 #include "scenes/world/village.h"
 
 namespace wex {
@@ -20,8 +21,14 @@ struct Building {
   /// Covers most of the picture, since a repair is aimed at it, but ends above the doorstep: a
   /// figure's own collider rises from its feet.
   Rect collider;
-  int score;
+  /// What rises above the collider, and so can hide a figure.
+  Rect cover;
+  int health;
 };
+
+constexpr Building kHouse{"home", "House", {-2.1f, -1.3f, 4.2f, 2.7f}, {-1.9f, 0, 3.8f, 2.2f}, 300};
+constexpr Building kChurch{"church 2", "Church", {-4.9f, -2.2f, 9.3f, 3.9f}, {-5, 0, 2.6f, 3.9f}, 600};
+constexpr Building kWell{"well", "Well", {-1.1f, -0.8f, 2.2f, 1.6f}, {-1.1f, 0, 2.2f, 2}, 250};
 
 /// It throbs red under attack. Shaking it would move its collider, and each new touch is a blow.
 platform::ControllerPtr BuildingController() {
@@ -73,29 +80,30 @@ Template TemplateOf(const Building& building) {
             object.Add<platform::BoxCollider>(building.collider.Size(), building.collider.Centre());
             object.Add<platform::Animator>(BuildingController());
 
+            object.Add<SeeThrough>(building.cover);
+
             auto& property = object.Add<Property>();
+            property.health = property.maxHealth = building.health;
             property.firstStateImage = platform::LoadSprite(pictures);
             property.secondStateImage = platform::LoadSprite(pictures + "Damaged1");
             property.thirdStateImage = platform::LoadSprite(pictures + "Damaged2");
             property.finalStateImage = platform::LoadSprite(pictures + "Rubble");
             property.buildingDamageDust = AddDamageDust(object, building.collider);
             property.destroyedAudioClip = platform::LoadAudioClip("Sounds/FX/building_collapse");
-            property.score = building.score;
-            property.rst = RisingTextTemplate();
-            property.textScale = 1.2f;
-            property.damageColor = Color::Hex(0xff6a55);
+            // Its fall earns nothing, and costs nothing: the score must not drop below zero.
+            property.rst = BrokenHeartTemplate();
           }};
 }
 
 }  // namespace
 
-Template HouseTemplate() { return TemplateOf({"home", "House", {-2.1f, -1.3f, 4.2f, 2.7f}, -100}); }
+Template HouseTemplate() { return TemplateOf(kHouse); }
 
 Template ChurchTemplate() {
-  return TemplateOf({"church 2", "Church", {-4.9f, -2.2f, 9.3f, 3.9f}, -250});
+  return TemplateOf(kChurch);
 }
 
-Template WellTemplate() { return TemplateOf({"well", "Well", {-1.1f, -0.8f, 2.2f, 1.6f}, -50}); }
+Template WellTemplate() { return TemplateOf(kWell); }
 
 Template WallTemplate() {
   return {"Wall", [](SceneObject& object) {

@@ -1,5 +1,9 @@
 #include "scenes/world/effects.h"
 
+#include <memory>
+
+#include "platform/animation/animator.h"
+#include "platform/animation/controller.h"
 #include "platform/audio/audio.h"
 #include "platform/graphics/text.h"
 #include "scenes/kit/kit.h"
@@ -11,6 +15,7 @@ namespace wex {
 namespace {
 
 using platform::ParticleSystem;
+using platform::TextMesh;
 
 constexpr float kSmokeLifetime = 0.9f;
 
@@ -48,6 +53,27 @@ void BuildVanishingSmoke(SceneObject& object, std::vector<Color> tints) {
   fade.duration = kSmokeLifetime;
   fade.sr = core.Add<platform::SpriteRenderer>(platform::LoadSprite("Sprites/Effects/Puff"));
   fade.sr->SetSorting("Air", -1);
+}
+
+RisingText& AddRisingText(SceneObject& object) {
+  object.SetTag("ScoreText");
+  auto& mesh = object.Add<TextMesh>();
+  mesh.color = Color::Hex(0xffd76a);
+  // Countdowns set a size of 15, which has to be legible.
+  mesh.pixelsPerUnit = 15;
+  mesh.style = {.font = platform::LoadFont(kit::kTitleFont),
+                .size = 17,
+                .align = platform::Align::UpperLeft,
+                .outline = 1.6f,
+                .outlineColor = kit::kInk};
+
+  auto& text = object.Add<RisingText>();
+  text.fadeDelay = 0.7f;
+  text.fadeRate = 2.5f;
+  text.sortingLayerName = "Air";
+  text.sortingOrder = 20;
+  text.audioClip = platform::LoadAudioClip("Sounds/FX/score_chime");
+  return text;
 }
 
 }  // namespace
@@ -118,25 +144,35 @@ Template OrangeSmokeTemplate() {
           }};
 }
 
-Template RisingTextTemplate(float scale) {
-  return {"RisingText", [scale](SceneObject& object) {
-            object.SetTag("ScoreText").SetLocalScale(scale);
-            auto& mesh = object.Add<platform::TextMesh>();
-            mesh.color = Color::Hex(0xffd76a);
-            // Countdowns set a size of 15, which has to be legible.
-            mesh.pixelsPerUnit = 15;
-            mesh.style = {.font = platform::LoadFont(kit::kTitleFont),
-                          .size = 17,
-                          .align = platform::Align::UpperLeft,
-                          .outline = 1.6f,
-                          .outlineColor = kit::kInk};
+Template RisingTextTemplate() { return {"RisingText", AddRisingText}; }
 
-            auto& text = object.Add<RisingText>();
-            text.fadeDelay = 0.7f;
-            text.fadeRate = 2.5f;
-            text.sortingLayerName = "Air";
-            text.sortingOrder = 20;
-            text.audioClip = platform::LoadAudioClip("Sounds/FX/score_chime");
+Template SpreeTextTemplate() {
+  return {"RisingText", [newest = std::make_shared<Ref<TextMesh>>()](SceneObject& object) {
+            // It starts at four times this size, and must not hide the next zombie.
+            RisingText& text = AddRisingText(object.SetLocalScale(0.5f));
+            // It swings evenly about the middle, and is gone before it reaches the zombie counter.
+            text.phase = 0.25f;
+            text.fadeDelay = 0.5f;
+            text.fadeRate = 5;
+            if (*newest) (*newest)->SetEnabled(false);
+            *newest = object.Get<TextMesh>();
+          }};
+}
+
+Template BrokenHeartTemplate() {
+  return {"RisingText", [](SceneObject& object) {
+            RisingText& text = AddRisingText(object);
+            text.floatVelocity = 1;
+            text.fadeDelay = 1.4f;
+            object.Get<TextMesh>()->SetEnabled(false);
+
+            SceneObject& heart = object.AddChild("Heart", {0.35f, 0}).SetLocalScale(0);
+            heart.Add<platform::SpriteRenderer>(platform::LoadSprite("Sprites/Effects/BrokenHeart"))
+                .SetSorting(text.sortingLayerName, text.sortingOrder);
+            heart.Add<platform::Animator>(
+                Share(platform::Clip("Break", 1.8f)
+                          .Scale("", {{0, {0, 0}}, {0.35f, {1, 1}, platform::Ease::Overshoot}})
+                          .Alpha("", {{1.3f, 1}, {1.8f, 0}})));
           }};
 }
 

@@ -18,7 +18,11 @@ Template PurpleSmokeTemplate();
 /// One puff that hides the player; whoever made it removes it once its particles have died out.
 Template OrangeSmokeTemplate();
 
-/// The floating text for scores, countdowns and kill sprees.
-Template RisingTextTemplate(float scale = 1);
+/// The floating text for scores and countdowns.
+Template RisingTextTemplate();
+/// The floating text for kill sprees. Each hides the one before it.
+Template SpreeTextTemplate();
+/// A floating text that shows a broken heart in place of its words.
+Template BrokenHeartTemplate();
 
 }  // namespace wex

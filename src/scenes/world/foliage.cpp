@@ -6,6 +6,7 @@
 #include "platform/scene/scene.h"
 #include "playfield/veg.h"
 #include "scenes/world/particles.h"
+#include "scenes/world/see_through.h"
 #include "scenes/world/village.h"
 #include "session/flickering_light.h"
 #include "session/touched.h"
@@ -76,6 +77,7 @@ void BuildTree(SceneObject& tree, const std::string& trunk, const std::string& c
   tree.Add<platform::CircleCollider>(0.35f, Vec2{0, 0.35f});
   tree.Add<Veg>();
   tree.Add<touched>();
+  tree.Add<SeeThrough>(Rect::Around(kCrownMiddle, {2.8f, 2.4f}));
   tree.AddChild("Crown", kCrownPivot)
       .Add<platform::SpriteRenderer>(platform::LoadSprite("Sprites/Trees/" + crown))
       .sortingOrder = 1;

@@ -93,8 +93,9 @@ void GameLogic::EnableOrDisableWaveAnimation(bool enable) {
   const auto animator = objects.waveAnimator;
   if (!animator || animator->Enabled() == enable) return;
   animator->SetBool("WaveCountdown", enable);
-  animator->SetEnabled(enable);
+  // In this order: only an animator that is still enabled rewinds when its object goes off.
   objects.waveUI->SetActive(enable);
+  animator->SetEnabled(enable);
 }
 
 void GameLogic::EndRoundIfCleared() {
