@@ -66,8 +66,8 @@ void MakeCard(SceneObject& object, ProfileCard& card) {
   SceneObject& plate = kit::AddImage(back, "namePlate", "Sprites/Profile/namePlate", {286, -3});
   card.userProfileGamerNameText =
       kit::AddLabel(plate, "GamerNameText", "", {6, 50}, {380, 44}, kit::Body(36).Left().Plain());
-  card.userProfileGamerLevelText =
-      kit::AddLabel(plate, "GamerLevelText", "", {-34, 11}, {300, 40}, kit::Body(32, kit::kWood).Left());
+  card.userProfileGamerLevelText = kit::AddLabel(plate, "GamerLevelText", "", {-34, 11}, {300, 40},
+                                                 kit::Body(32, kit::kWood).Left());
   card.userProfileXPBarForeground =
       kit::AddImage(plate, "experience", "Sprites/Profile/experience", {-184, -37});
   card.userProfileXPBarForeground->Get<platform::Widget>()->pivot.x = 0;

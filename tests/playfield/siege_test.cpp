@@ -47,7 +47,7 @@ class Siege : public Play, public ::testing::WithParamInterface<int> {
   static bool IsNearGround(Vec2 place) {
     const DontDestroy& store = *DontDestroy::Instance;
     for (int degrees = 0; degrees < 360; degrees += 45) {
-      const Vec2 point = place + Vec2{0.45f, 0}.Rotated(static_cast<float>(degrees));
+      const Vec2 point = place + Vec2{0.3f, 0}.Rotated(static_cast<float>(degrees));
       if (store.IsValidMapPositionForFriendlies(store.GetMapXAndY(point.x, point.y), false)) {
         return true;
       }

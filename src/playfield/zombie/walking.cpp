@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/physics/physics.h"
 #include "playfield/path_manager.h"
@@ -63,13 +66,16 @@ void Zombie::DifferentWanderAround() {
 
 // Walls do not stop zombies, so one without a route would stray onto water and cliffs.
 void Zombie::KeepOffBlockedGround() {
-  constexpr float kSecondsAhead = 0.1f;
+  // It looks at its next step too, or it would cut the corners of blocked cells.
+  constexpr float kSecondsAhead[] = {platform::kPhysicsStepTime, 0.1f};
   const Ref<DontDestroy> store = DontDestroy::Instance;
   if (!store || !r2d) return;
   const Vec2 here = Object().Position().Xy();
   const auto leadsToGround = [&](Vec2 velocity) {
-    const Vec2 point = here + velocity * kSecondsAhead;
-    return store->IsValidMapPositionForFriendlies(store->GetMapXAndY(point.x, point.y), false);
+    return std::ranges::all_of(kSecondsAhead, [&](float seconds) {
+      const Vec2 point = here + velocity * seconds;
+      return store->IsValidMapPositionForFriendlies(store->GetMapXAndY(point.x, point.y), false);
+    });
   };
   if (!leadsToGround({})) return;
   const Vec2 wanted = r2d->Velocity();

@@ -69,10 +69,10 @@ void AddMarker(SceneObject& player) {
   };
   add("Ring").SetSorting("Ground", 1);
   add("Pointer").SetSorting("Air", 10);
-  marker.Add<Animator>(Share(
-      Clip("Bob", 1.2f)
-          .Looping()
-          .Position("Pointer", {{0, {0, 3.1f}}, {0.6f, {0, 3.35f}}, {1.2f, {0, 3.1f}}})));
+  marker.Add<Animator>(
+      Share(Clip("Bob", 1.2f)
+                .Looping()
+                .Position("Pointer", {{0, {0, 3.1f}}, {0.6f, {0, 3.35f}}, {1.2f, {0, 3.1f}}})));
 }
 
 void AddSounds(Player& player) {

@@ -27,7 +27,8 @@ struct Building {
 };
 
 constexpr Building kHouse{"home", "House", {-2.1f, -1.3f, 4.2f, 2.7f}, {-1.9f, 0, 3.8f, 2.2f}, 300};
-constexpr Building kChurch{"church 2", "Church", {-4.9f, -2.2f, 9.3f, 3.9f}, {-5, 0, 2.6f, 3.9f}, 600};
+constexpr Building kChurch{
+    "church 2", "Church", {-4.9f, -2.2f, 9.3f, 3.9f}, {-5, 0, 2.6f, 3.9f}, 600};
 constexpr Building kWell{"well", "Well", {-1.1f, -0.8f, 2.2f, 1.6f}, {-1.1f, 0, 2.2f, 2}, 250};
 
 /// It throbs red under attack. Shaking it would move its collider, and each new touch is a blow.
@@ -99,9 +100,7 @@ Template TemplateOf(const Building& building) {
 
 Template HouseTemplate() { return TemplateOf(kHouse); }
 
-Template ChurchTemplate() {
-  return TemplateOf(kChurch);
-}
+Template ChurchTemplate() { return TemplateOf(kChurch); }
 
 Template WellTemplate() { return TemplateOf(kWell); }
 
