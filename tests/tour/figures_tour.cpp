@@ -121,6 +121,7 @@ TEST_F(FiguresTour, Large) {
 
 TEST_F(Play, TourOfAKidnapping) {
   StartRound(0, 8, Character::TILDA);
+  Hero().health = Hero().maxHealth = 1000;  // she has to last until the ghost comes
   RunFor(7s);
   GlobalFlock::Instance->CreateZombieGhost();
   RunUntil([] { return Hero().PlayerStatus() == Player::PlayerStatuses::CAUGHT; });

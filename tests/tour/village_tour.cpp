@@ -24,8 +24,9 @@ TEST_P(VillageTour, InMidFight) {
   RunUntil(
       [] {
         Hero().SetHealth(80);
-        return std::ranges::any_of(platform::FindAllOfType<Property>(),
-                                   [](Ref<Property> building) { return building->health < 45; });
+        return std::ranges::any_of(platform::FindAllOfType<Property>(), [](Ref<Property> building) {
+          return building->health < building->maxHealth * 0.7;
+        });
       },
       90s);
   const std::size_t crowd = ZombiesOnScreen().size();
