@@ -30,6 +30,7 @@ const bool kAdded = Add("launch", [] {
   std::string saves = std::filesystem::temp_directory_path() / "wex-bench-XXXXXX";
   if (!display || !MiddleIsBlack(display) || !mkdtemp(saves.data())) _Exit(EXIT_FAILURE);
   setenv("XDG_DATA_HOME", saves.c_str(), 1);
+  if (!freopen("/dev/null", "w", stderr)) _Exit(EXIT_FAILURE);  // the game's log
   setenv("ALSOFT_DRIVERS", "null", 1);
 
   std::vector<double> times(5);

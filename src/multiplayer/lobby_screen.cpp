@@ -16,7 +16,8 @@ constexpr int kLabelSize = 38;
 constexpr Vec2 kCornerMargin{40, 30};
 
 Vec2 SizeOf(const TexturePtr& picture) {
-  return picture ? Vec2(picture->Width(), picture->Height()) : Vec2{};
+  if (!picture) return {};
+  return {static_cast<float>(picture->Width()), static_cast<float>(picture->Height())};
 }
 
 Rect Row(const TexturePtr& picture, float down) {
@@ -29,7 +30,7 @@ Rect Row(const TexturePtr& picture, float down) {
 }  // namespace
 
 Rect Screen(float margin) {
-  const Vec2 size(platform::ScreenWidth(), platform::ScreenHeight());
+  const Vec2 size = platform::ScreenSize();
   return {-margin, -margin, size.x + 2 * margin, size.y + 2 * margin};
 }
 

@@ -55,7 +55,7 @@ std::string FindGalleryFolder() {
   for (std::string line; getline(settings, line);) {
     if (!line.starts_with(kSetting)) continue;
     const std::string rest = line.substr(kSetting.size());
-    const std::string folder = rest.substr(0, rest.rfind('"'));
+    std::string folder = rest.substr(0, rest.rfind('"'));
     if (folder.starts_with(kInHome)) return Home() / folder.substr(kInHome.size());
     if (folder.starts_with('/')) return folder;
   }

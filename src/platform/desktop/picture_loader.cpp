@@ -13,19 +13,19 @@ constexpr int kMostTexelsAhead = 3'000'000;
 
 int TexelsOf(const PicturePtr& picture) { return picture->width * picture->height; }
 
-/// Decoding a picture takes large blocks for a moment. Left to itself, the allocator gets them
-/// afresh from the system, which is slower than the decoding, or hoards them once for each thread.
-void ReuseLargeBlocks() {
-  constexpr int kMegabyte = 1 << 20;
+/// Decoding a picture takes large blocks for a moment. Left to itself, the allocator comes to keep
+/// them among the textures, once for each thread, where they stay as holes that it cannot give
+/// back.
+void ReturnLargeBlocks() {
+  constexpr int kLargeBlock = 256 << 10;
   mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, 12 * kMegabyte);
-  mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
 }  // namespace
 
 PictureLoader::PictureLoader() {
-  ReuseLargeBlocks();
+  ReturnLargeBlocks();
   const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
   for (unsigned i = 0; i < count; ++i) {
     workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kLargeArea = 1'000'000;
 /// Below this, keeping less detail saves too little to be worth any softness.
-constexpr int kAreaWorthReducing = 200'000;
+constexpr int kAreaWorthReducing = 40'000;
 constexpr int kMostLevels = 5;
 /// Bilinear filtering skips texels from a reduction by 2 on, and begins to shimmer a little sooner.
 constexpr float kMostReduction = 1.8f;
