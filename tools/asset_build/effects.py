@@ -6,6 +6,9 @@ the sum of the layers on the lines that follow (see synth.py). "#" begins a comm
     [zombie_pop] level=-3         decibels beside the other effects; "loop" makes it seamless
     tone length=0.1 pitch=300>900
     noise at=0.05 length=0.2 low=3000>400 gain=0.5
+
+A level lies between LOWEST_LEVEL_DB, for a bed that many sources play at once (the trees), and
+HIGHEST_LEVEL_DB, for a blast. Anything quieter is lost under the music on a phone's speaker.
 """
 
 import array
@@ -24,6 +27,8 @@ LOUDEST_STRETCH_SECONDS = 0.15
 EDGE_SECONDS = 0.002
 END_FADE_SECONDS = 0.03
 LOOP_OVERLAP_SECONDS = 0.25
+LOWEST_LEVEL_DB = -12
+HIGHEST_LEVEL_DB = 4
 
 
 def sounds(assets):
@@ -46,6 +51,8 @@ def parse(text):
     for first, *rest in filter(None, (shlex.split(line, True) for line in text.splitlines())):
         options = dict(word.partition("=")[::2] for word in rest)
         if first.startswith("["):
+            if not LOWEST_LEVEL_DB <= float(options.get("level", 0)) <= HIGHEST_LEVEL_DB:
+                raise ValueError(f"{first} lies beyond {LOWEST_LEVEL_DB} to {HIGHEST_LEVEL_DB} dB")
             effects.append((first.strip("[]"), options, []))
         else:
             effects[-1][2].append(synth.Layer.parse(first, options))
