@@ -118,6 +118,22 @@ TEST_F(Spawner, CreateSuperZombiesBringsAVeteranFullyGrown) {
   EXPECT_NE(Flock().GetZombieHistories(false).find("SuperZombie: True"), std::string::npos);
 }
 
+TEST_F(Spawner, TheRoundsSuperZombiesGrowOnTheMapVeteransToo) {
+  Zombie& veteran = Put({});
+  RunFrames(2);
+  Flock().Reset(true);
+  Flock().ReorderTheEntityPool();
+  ASSERT_EQ(Flock().CreateNormalZombies(1, true), 1);
+  RunFrames(2);
+  ASSERT_TRUE(veteran.Object().Active());
+  EXPECT_EQ(veteran.CurrentStatus(), Status::GROWING_SUPER_ZOMBIE);
+  EXPECT_EQ(LivesInPlay(), 5);
+  EXPECT_LT(SizeOf(veteran), 1.3f);
+  RunFor(1.1s);
+  EXPECT_FLOAT_EQ(SizeOf(veteran), 2);
+  EXPECT_NE(veteran.CurrentStatus(), Status::GROWING_SUPER_ZOMBIE);
+}
+
 TEST_F(Spawner, AColliderCanIgnoreTheFlockEvenThoseNotYetPlaced) {
   Property& house = PutHouse({});
   Flock().AvoidCollisionsWithFlock(house.Object().Get<platform::Collider>(), true);

@@ -163,6 +163,13 @@ TEST_F(Zombies, SpendALifeOnThePlayerUnlessThePlayerFlashes) {
   RunFrames(3);
   EXPECT_EQ(harmless.LivesLeft(), 1);
   EXPECT_EQ(Hero().health, 78);
+
+  for (Zombie* each : {&ordinary, &super}) each->OnContactEnd({.other = Hero().Object()});
+  EXPECT_EQ(ordinary.speed, 0) << "the dead stay where they fell";
+  EXPECT_EQ(super.speed, 3) << "a blow leaves it at a jog";
+  super.SetZombieStatus(Status::LOOKING_FOR_PLAYER);
+  RunFrames();
+  EXPECT_EQ(super.speed, super.normalSpeed);
 }
 
 TEST_F(Zombies, OnTheChaseTrampleOthersAndEachOther) {
