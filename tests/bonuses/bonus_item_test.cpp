@@ -84,6 +84,34 @@ TEST_F(BonusItem, PickedUpAtTheLastMomentItReachesTheBarAndStaysThroughTheRounds
   EXPECT_EQ(Session().GetGameInfo()->BlunderBuss, 1);
 }
 
+/// Runs `step` in a physics step once, as the clock deals an item.
+class InAPhysicsStep : public platform::Component {
+ public:
+  explicit InAPhysicsStep(std::function<void()> step) : step(std::move(step)) {}
+  void PhysicsStep() override {
+    if (step) std::exchange(step, nullptr)();
+  }
+
+ private:
+  std::function<void()> step;
+};
+
+TEST_F(BonusItem, OneThatAppearsUnderThePlayersFeetStaysInTheBarAndLeavesNoLabel) {
+  Ref<SceneObject> item;
+  platform::Instantiate({"Dealer", [&](SceneObject& dealer) {
+                           dealer.Add<InAPhysicsStep>([&] {
+                             item = Session().InstantiateBonusItem(HeroAt().x, HeroAt().y,
+                                                                   BLUNDER_BUSS);
+                           });
+                         }});
+  RunUntil([&] { return item && !item->Active(); }, 3s);
+  ASSERT_TRUE(item && item->Get<Bonus>()->Collected);
+  RunFor(12s);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(Session().HowManyCollectedBonuses(), 1);
+  EXPECT_FALSE(platform::FindWithTag("ScoreText"));
+}
+
 TEST_F(BonusItem, IsDiscardedWhenTheBarIsFullOrTheLevelDoesNotApproveIt) {
   Approve(0, {EAGLE});
   StartQuietLevel(0, Character::TILDA);
