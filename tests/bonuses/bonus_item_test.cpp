@@ -38,6 +38,23 @@ TEST_F(BonusItem, TakesItsKindFromTheNameOfItsSprite) {
   EXPECT_EQ(Logged("Unknown sprite name: '"), 2);
 }
 
+TEST_F(BonusItem, ALevelNamesItsKindsInAnyCaseButWithoutBlanks) {
+  for (const auto& [word, kind] : {std::pair{"Eagle", EAGLE},
+                                   {"EAGLE", EAGLE},
+                                   {"health", HEALTH},
+                                   {"blunderbuss", BLUNDER_BUSS},
+                                   {"PropertyRepair", PROPERTY_REPAIR},
+                                   {"syringe", SYRINGE},
+                                   {"moneybag", MONEY_BAG},
+                                   {" eagle", UNKNOWN},
+                                   {"milo", UNKNOWN},
+                                   {"", UNKNOWN},
+                                   {"  ", UNKNOWN}}) {
+    EXPECT_EQ(Bonus::GetBonusTypeForString(word), kind) << '"' << word << '"';
+  }
+  EXPECT_EQ(Logged("Bonus::GetBonusTypeForString, unknown bonus type: "), 2);
+}
+
 TEST_F(BonusItem, EveryTemplateIsOfItsKindAndAnyOtherKindGivesHealth) {
   for (const Kind kind : {HEALTH, BLUNDER_BUSS, PROPERTY_REPAIR, EAGLE, SYRINGE, MONEY_BAG, MILO,
                           DYNAMITE_STICK, FIRE, SMOKE_SCREEN}) {
