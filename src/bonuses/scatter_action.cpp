@@ -23,7 +23,12 @@ Vec2 RandomPointInUnitDisc() {
 void ScatterAction::OnStarted() {
   startTime = platform::Now();
   phase = Phase::GENERATING;
-  SoundManager::Instance->PlaySingleInPool(audioClip, false);
+  sound = SoundManager::Instance->PlaySingleInPool(audioClip, false);
+}
+
+void ScatterAction::OnRemoved() {
+  // The source is the sound player's, and may have been lent on since the clip ended.
+  if (sound && sound->IsPlaying() && sound->clip == audioClip) sound->Stop();
 }
 
 bool ScatterAction::Scatter(const Template& picture, float radius) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bonuses/bonus_action_base.h"
+#include "platform/audio/audio.h"
 #include "platform/clock.h"
 
 namespace wex {
@@ -14,6 +15,8 @@ class ScatterAction : public BonusActionBase {
   enum class Phase { UNKNOWN = 0, GENERATING = 1, CLEARING = 2, FADING = 3 };
 
   void OnStarted() override;
+  /// One that the end of a round or of the game cuts short falls silent with it.
+  void OnRemoved() override;
   Phase CurrentPhase() const { return phase; }
 
  protected:
@@ -30,6 +33,7 @@ class ScatterAction : public BonusActionBase {
   Phase phase = Phase::UNKNOWN;
   platform::Ticks startTime = 0;
   std::vector<Ref<SceneObject>> copies;
+  Ref<platform::AudioSource> sound;
 };
 
 }  // namespace wex

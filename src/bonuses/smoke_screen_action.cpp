@@ -17,6 +17,7 @@ void SmokeScreenAction::FrameStep() {
 }
 
 void SmokeScreenAction::OnRemoved() {
+  ScatterAction::OnRemoved();
   if (const auto session = GameLogic::InScene()) session->SetSmokeScreenArea(Object(), false);
 }
 

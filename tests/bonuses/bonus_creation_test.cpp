@@ -195,5 +195,25 @@ TEST_F(Placement, AnItemsBoxHangsBelowItAndZonesAreTheLevels) {
   }
 }
 
+TEST(PlacementHelpers, AnglesAndRectangles) {
+  for (const auto& [direction, degrees] :
+       {std::pair{Vec2{-1, 0}, 270.0f}, {{0, 1}, 0}, {{1, 0}, 90}, {{1, -1}, 135}}) {
+    EXPECT_NEAR(GameLogic::Angle(direction), degrees, 1e-4f) << direction.x << ", " << direction.y;
+  }
+  EXPECT_NEAR(GameLogic::AngleBetweenVector2({0, 0}, {1, -1}), -45, 1e-4f);
+  EXPECT_NEAR(GameLogic::AngleBetweenVector2({1, 1}, {0, 2}), 135, 1e-4f);
+
+  const Rect square{1, 1, 2, 2};
+  EXPECT_TRUE(GameLogic::RectIntersect({0, 0, 2, 2}, square));
+  EXPECT_FALSE(GameLogic::RectIntersect({0, 0, 1, 1}, square)) << "touching is not overlapping";
+  const Rect backwards{2, 2, -2, -2};
+  EXPECT_FALSE(GameLogic::RectIntersect(backwards, square));
+  EXPECT_TRUE(GameLogic::RectIntersect2(backwards, square));
+  const Rect flipped = GameLogic::FlipNegative({2, 3, -2, -1});
+  EXPECT_EQ(std::tuple(flipped.x, flipped.y, flipped.width, flipped.height),
+            std::tuple(0.0f, 2.0f, 2.0f, 1.0f));
+  EXPECT_FALSE(GameLogic::SpriteLocalToWorld({1, 2, 0}, nullptr));
+}
+
 }  // namespace
 }  // namespace wex::testing

@@ -236,13 +236,15 @@ TEST_F(BonusEffects, TheSmokeScreenListsWhoIsInItAndHarmsNobody) {
   EXPECT_EQ(smoke->GetObjectsInRange().size(), 1);
 }
 
-class InterruptedEffect : public BonusEffects,
-                          public ::testing::WithParamInterface<Bonus::TypeOfBonus> {
+/// Each kind, interrupted just after it is used, and again while its effect is in full swing.
+class InterruptedEffect
+    : public BonusEffects,
+      public ::testing::WithParamInterface<std::tuple<Bonus::TypeOfBonus, bool>> {
  protected:
   /// Sets the effect going, and gives what was in the scene before.
-  std::multiset<std::string> Use(Duration thenWait) {
+  std::multiset<std::string> Use() {
     auto before = Roots();
-    const Kind kind = GetParam();
+    const auto [kind, inFullSwing] = GetParam();
     if (kind == HEALTH || kind == MONEY_BAG) {
       Collect(kind);
     } else {
@@ -254,7 +256,8 @@ class InterruptedEffect : public BonusEffects,
       RunFrames(2);
       Tap(Find("EagleAction(Clone)"));
     }
-    RunFor(thenWait);
+    // By then the fuse burns, the flames and the smoke spread, and the eagle is on its way.
+    RunFor(inFullSwing ? 0.8s : 0.1s);
     return before;
   }
 
@@ -263,16 +266,19 @@ class InterruptedEffect : public BonusEffects,
     ExpectNoSoundLeft();
   }
 
-  static void ExpectNoSoundLeft() {
-    for (const char* clip :
-         {"eagle_nest_loop", "dynamite_fuse", "fire_crackle", "smoke_screen_hiss"}) {
-      EXPECT_FALSE(Sounds(clip)) << clip;
+  /// A launched eagle finishes its flight, and takes its sound with it.
+  static void ExpectNoSoundLeft(bool eagleToo = true) {
+    for (const char* clip : {"dynamite_fuse", "dynamite_blast", "fire_crackle", "smoke_screen_hiss",
+                             "eagle_nest_loop"}) {
+      if (eagleToo || clip != std::string_view("eagle_nest_loop")) {
+        EXPECT_FALSE(Sounds(clip)) << clip;
+      }
     }
   }
 };
 
 TEST_P(InterruptedEffect, ByAPause) {
-  const auto before = Use(0.1s);
+  const auto before = Use();
   Press("PauseButton");
   RunFor(1s);
   Press("PauseContinueButton");
@@ -284,10 +290,13 @@ TEST_P(InterruptedEffect, ByAPause) {
 }
 
 TEST_P(InterruptedEffect, ByTheEndOfTheRound) {
-  const auto before = Use(0.1s);
+  const auto before = Use();
   for (const auto& zombie : platform::FindAllOfType<Zombie>()) {
     while (zombie->LivesLeft() > 0) zombie->KillZombie(0);
   }
+  RunUntil([] { return Session().GetGameState() != State::PLAYING; });
+  RunFrames(2);
+  ExpectNoSoundLeft(false);
   RunUntil([] { return Session().GetGameState() == State::COUNTING; });
   RunUntil([] { return Session().GetGameState() == State::PLAYING; });
   GlobalFlock::Instance->numberOfZombies = 0;
@@ -296,8 +305,10 @@ TEST_P(InterruptedEffect, ByTheEndOfTheRound) {
 }
 
 TEST_P(InterruptedEffect, ByTheEndOfTheGame) {
-  Use(0.1s);
+  Use();
   Hero().AdjustHealth(-1000);
+  RunFrames(2);
+  ExpectNoSoundLeft(false);
   RunFor(3.5s);
   EXPECT_FALSE(FindOfType<BonusActionBase>());
   EXPECT_FALSE(platform::FindWithTag("Bonus"));
@@ -306,9 +317,14 @@ TEST_P(InterruptedEffect, ByTheEndOfTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, InterruptedEffect,
-                         ::testing::Values(HEALTH, MONEY_BAG, BLUNDER_BUSS, PROPERTY_REPAIR, EAGLE,
-                                           SYRINGE, MILO, DYNAMITE_STICK, FIRE, SMOKE_SCREEN),
-                         [](const auto& test) { return NameOf(test.param); });
+                         ::testing::Combine(::testing::Values(HEALTH, MONEY_BAG, BLUNDER_BUSS,
+                                                              PROPERTY_REPAIR, EAGLE, SYRINGE, MILO,
+                                                              DYNAMITE_STICK, FIRE, SMOKE_SCREEN),
+                                            ::testing::Bool()),
+                         [](const auto& test) {
+                           return NameOf(std::get<0>(test.param)) +
+                                  (std::get<1>(test.param) ? "_InFullSwing" : "_AtOnce");
+                         });
 
 }  // namespace
 }  // namespace wex::testing

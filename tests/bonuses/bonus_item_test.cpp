@@ -38,6 +38,23 @@ TEST_F(BonusItem, TakesItsKindFromTheNameOfItsSprite) {
   EXPECT_EQ(Logged("Unknown sprite name: '"), 2);
 }
 
+TEST_F(BonusItem, ALevelNamesItsKindsInAnyCaseButWithoutBlanks) {
+  for (const auto& [word, kind] : {std::pair{"Eagle", EAGLE},
+                                   {"EAGLE", EAGLE},
+                                   {"health", HEALTH},
+                                   {"blunderbuss", BLUNDER_BUSS},
+                                   {"PropertyRepair", PROPERTY_REPAIR},
+                                   {"syringe", SYRINGE},
+                                   {"moneybag", MONEY_BAG},
+                                   {" eagle", UNKNOWN},
+                                   {"milo", UNKNOWN},
+                                   {"", UNKNOWN},
+                                   {"  ", UNKNOWN}}) {
+    EXPECT_EQ(Bonus::GetBonusTypeForString(word), kind) << '"' << word << '"';
+  }
+  EXPECT_EQ(Logged("Bonus::GetBonusTypeForString, unknown bonus type: "), 2);
+}
+
 TEST_F(BonusItem, EveryTemplateIsOfItsKindAndAnyOtherKindGivesHealth) {
   for (const Kind kind : {HEALTH, BLUNDER_BUSS, PROPERTY_REPAIR, EAGLE, SYRINGE, MONEY_BAG, MILO,
                           DYNAMITE_STICK, FIRE, SMOKE_SCREEN}) {
@@ -82,6 +99,34 @@ TEST_F(BonusItem, PickedUpAtTheLastMomentItReachesTheBarAndStaysThroughTheRounds
   TapWorld(kOpenGround);
   RunUntil([&] { return !bonus; }, 2s);
   EXPECT_EQ(Session().GetGameInfo()->BlunderBuss, 1);
+}
+
+/// Runs `step` in a physics step once, as the clock deals an item.
+class InAPhysicsStep : public platform::Component {
+ public:
+  explicit InAPhysicsStep(std::function<void()> step) : step(std::move(step)) {}
+  void PhysicsStep() override {
+    if (step) std::exchange(step, nullptr)();
+  }
+
+ private:
+  std::function<void()> step;
+};
+
+TEST_F(BonusItem, OneThatAppearsUnderThePlayersFeetStaysInTheBarAndLeavesNoLabel) {
+  Ref<SceneObject> item;
+  platform::Instantiate({"Dealer", [&](SceneObject& dealer) {
+                           dealer.Add<InAPhysicsStep>([&] {
+                             item = Session().InstantiateBonusItem(HeroAt().x, HeroAt().y,
+                                                                   BLUNDER_BUSS);
+                           });
+                         }});
+  RunUntil([&] { return item && !item->Active(); }, 3s);
+  ASSERT_TRUE(item && item->Get<Bonus>()->Collected);
+  RunFor(12s);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(Session().HowManyCollectedBonuses(), 1);
+  EXPECT_FALSE(platform::FindWithTag("ScoreText"));
 }
 
 TEST_F(BonusItem, IsDiscardedWhenTheBarIsFullOrTheLevelDoesNotApproveIt) {

@@ -1,13 +1,18 @@
+#include <algorithm>
+
 #include "bonuses/eagle_action.h"
+#include "platform/graphics/renderer.h"
 #include "services/dont_destroy.h"
 #include "services/user_settings.h"
 #include "session/final_score.h"
+#include "session/hud.h"
 #include "support/bonus_play.h"
 
 namespace wex::testing {
 namespace {
 
 using enum Bonus::TypeOfBonus;
+using platform::SpriteRenderer;
 
 /// The clock deals each item, wherever it likes, and the player fetches and uses it by touches.
 class PlayingWithBonuses : public BonusPlay {
@@ -24,6 +29,20 @@ class PlayingWithBonuses : public BonusPlay {
     EXPECT_TRUE(Fetch(bonus->Object()));
     RunUntil([&] { return !bonus || bonus->Collected; }, 3s);
     return bonus;
+  }
+
+  /// Presses the button of an item that waits in the bar, which shows it selected then.
+  void SelectFromBar(Ref<Bonus> bonus) {
+    ASSERT_TRUE(bonus && bonus->Collected);
+    const auto& slots = Session().hudScript->GetBonusArray();
+    const auto slot = std::ranges::find(slots, Ref(bonus->Object())) - slots.begin();
+    ASSERT_LT(slot, std::ssize(slots));
+    const auto picture = [&] {
+      return Session().hudScript->hudBonusButtons[slot]->Child(0).Get<SpriteRenderer>()->sprite;
+    };
+    EXPECT_EQ(picture(), bonus->GetImage());
+    PressButtonOf(bonus);
+    EXPECT_EQ(picture(), bonus->GetSelectedImage());
   }
 
   /// Ends the game, and gives the record that the results show.
@@ -66,7 +85,7 @@ TEST_F(PlayingWithBonuses, TheToolsMendABuilding) {
   Property& church = Building("church 2");
   church.AdjustHealth(-250);
   const int before = church.GetHealth();
-  PressButtonOf(FetchNextItem());
+  SelectFromBar(FetchNextItem());
   Tap(church.Object());
   RunFor(0.5s);
   EXPECT_EQ(church.GetHealth(), before + 187);
@@ -75,7 +94,7 @@ TEST_F(PlayingWithBonuses, TheToolsMendABuilding) {
 
 TEST_F(PlayingWithBonuses, TheBlunderbussFellsWhatIsNear) {
   StartLevelThatDeals(1, BLUNDER_BUSS);
-  PressButtonOf(FetchNextItem());
+  SelectFromBar(FetchNextItem());
   for (const Vec2 way : {Vec2{5, 0}, {-5, 0}, {0, 4}}) Stand(HeroAt() + way);
   TapWorld({});
   RunFor(0.6s);
@@ -86,7 +105,7 @@ TEST_F(PlayingWithBonuses, TheBlunderbussFellsWhatIsNear) {
 
 TEST_F(PlayingWithBonuses, AnInjectedZombieHuntsTheOthers) {
   StartLevelThatDeals(0, SYRINGE);
-  PressButtonOf(FetchNextItem());
+  SelectFromBar(FetchNextItem());
   Hero().Object().SetPosition({15, -12});
   Zombie& prey = Stand(kOpenGround + Vec2{5, 0});
   Tap(PutZombie(kOpenGround));
@@ -96,7 +115,7 @@ TEST_F(PlayingWithBonuses, AnInjectedZombieHuntsTheOthers) {
 
 TEST_F(PlayingWithBonuses, TheEagleIsLaunchedFromItsNest) {
   StartLevelThatDeals(2, EAGLE);
-  PressButtonOf(FetchNextItem());
+  SelectFromBar(FetchNextItem());
   TapWorld({});
   RunFor(1s);
   Zombie& prey = Stand({-25, -13});
@@ -111,7 +130,7 @@ TEST_F(PlayingWithBonuses, MiloIsRescuedForGood) {
   Session().GetLevelManager()->SetCurrentRound(5);
   Session().CreateBonus(BLUNDER_BUSS);  // he is never the first of a round
   platform::DestroyNow(platform::FindWithTag("Bonus"));
-  PressButtonOf(FetchNextItem());
+  SelectFromBar(FetchNextItem());
   TapWorld({});
   RunFor(0.2s);
   EXPECT_EQ(Results().Milo, 1);

@@ -72,10 +72,11 @@ TEST_F(BonusTour, Blunderbuss) {
 
 TEST_F(BonusTour, Syringe) {
   Select(SYRINGE);
+  Stand(kOpenGround + Vec2{7, -1});  // the prey
   Tap(PutZombie(kOpenGround));
   RunFor(0.3s);
   Capture("bonus_syringe");
-  RunFor(1.5s);
+  RunFor(1.75s);
   Capture("bonus_syringe_hunt");
 }
 
