@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <cmath>
+
 #include "platform/audio/audio.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite.h"
+#include "platform/graphics/text.h"
 #include "platform/ui/widgets.h"
 #include "playfield/global_flock.h"
 #include "scenes/menu/menu_scene.h"
@@ -22,6 +26,33 @@ class GameStart : public MenuPlay {
   static std::string SkillsShown() {
     const auto& choice = Menu().choice;
     return Pattern({choice.tobinsChoiceText, choice.tildasChoiceText, choice.milosChoiceText});
+  }
+  /// Which of the loading screen's two captions is drawn, told by the width of its orange letters.
+  static std::string LoadingCaption() {
+    const TexturePtr screen = platform::CaptureScreen();
+    const Color ink = Color::Hex(0xdc7826);
+    // Its rows, counted from the top, where the caption's are; the picture counts from the bottom.
+    const int top = screen->Height() / 2 + 180;
+    int left = screen->Width();
+    int right = -1;
+    for (int y = top; y < top + 40; ++y) {
+      for (int x = 0; x < screen->Width(); ++x) {
+        const Color pixel = screen->Pixel(x, screen->Height() - 1 - y);
+        if (std::abs(pixel.r - ink.r) + std::abs(pixel.g - ink.g) + std::abs(pixel.b - ink.b) <
+            0.06f) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+    }
+    if (right < left) return "nothing";
+    const auto distance = [&](const char* key) {
+      const platform::FontPtr font = platform::LoadFont("Fonts/Big_Bottom_Typeface_Normal");
+      return std::abs(DontDestroy::CalculateLengthOfText(Translate(key), font, 28) -
+                      (right - left));
+    };
+    return distance("HordeInbound") < distance("PreparingDefenses") ? "HordeInbound"
+                                                                    : "PreparingDefenses";
   }
 };
 
@@ -169,6 +200,11 @@ TEST_F(GameStart, OnASlowDeviceTheGlidesAndTheLoadingScreenWakeThePool) {
   RunFor(1s);
   EXPECT_GT(zombie->Position().x, start);
   EXPECT_TRUE(ReachableButtons().empty());
+  EXPECT_EQ(LoadingCaption(), "HordeInbound");
+  // As though the load had begun 2.25 s ago, which a slow device can well take.
+  Menu().loading.loadingStart -= 1250 * platform::kTicksPerMillisecond;
+  RunFrames();
+  EXPECT_EQ(LoadingCaption(), "PreparingDefenses");
   RunUntilScene("Game Scene");
   EXPECT_TRUE(flock.FlockEnabled());
 }
@@ -200,6 +236,8 @@ TEST_F(GameStart, TwoPlayersGoStraightFromTheCarouselIntoTheGame) {
   GoToCharacterChoice(false);
   Press("PressToReallyPlayButton");
   EXPECT_TRUE(platform::Find("ProgressionLoadingScreen") && !platform::Find("CharacterChoice"));
+  RunFrames();
+  EXPECT_EQ(LoadingCaption(), "PreparingDefenses");
   EXPECT_FALSE(DontDestroy::Instance->IsSinglePlayerGame());
   EXPECT_TRUE(RunUntil([&] { return Logged("ptp::smpg, total time taken: ") == 1; }));
   EXPECT_FALSE(Menu().async->allowActivation);

@@ -131,16 +131,18 @@ TEST_F(Shop, WhatWasBoughtCanBeWornInTheSameVisit) {
   GoToProfileSettings();
   Press("ChangeSkinsButton");
 
-  const std::pair<const char*, SKINS> taps[] = {
+  // The picture beside a box ticks it too.
+  const std::string picture = "Picture";
+  const std::pair<std::string, SKINS> taps[] = {
       {SkinsChoice::kHalloweenCharacter, SKINS::HALLOWEEN_SKINS},
       {SkinsChoice::kHalloweenCharacter, SKINS::HALLOWEEN_SKINS},
-      {SkinsChoice::kDefaultCharacter, SKINS::DEFAULT},
-      {SkinsChoice::kHalloweenEnvironment, SKINS::HALLOWEEN_MAPS},
-      {SkinsChoice::kHalloweenCharacter, SKINS::HALLOWEEN_ALL},
+      {SkinsChoice::kDefaultCharacter + picture, SKINS::DEFAULT},
+      {SkinsChoice::kHalloweenEnvironment + picture, SKINS::HALLOWEEN_MAPS},
+      {SkinsChoice::kHalloweenCharacter + picture, SKINS::HALLOWEEN_ALL},
       {SkinsChoice::kDefaultEnvironment, SKINS::HALLOWEEN_SKINS}};
-  for (const auto& [box, skin] : taps) {
-    Press(box);
-    EXPECT_EQ(UserSettings::gamerSkin, skin) << box;
+  for (const auto& [control, skin] : taps) {
+    Press(control);
+    EXPECT_EQ(UserSettings::gamerSkin, skin) << control;
   }
   Reboot();
   EXPECT_EQ(UserSettings::gamerSkin, SKINS::HALLOWEEN_SKINS);

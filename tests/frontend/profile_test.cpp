@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "frontend/avatar_sprite.h"
 #include "frontend/menu/parts.h"
 #include "frontend/presstoplay.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/sprite.h"
 #include "platform/storage/files.h"
 #include "scenes/avatars.h"
@@ -52,6 +55,25 @@ class Profile : public MenuPlay {
     WexHelper::SaveTextureToFile(Photo(100), "avatar.png");
     WexHelper::SaveTextureToFile(Photo(128), "facebook.png");
     Restart();
+  }
+  /// The user-name dialog writes the current name over a strip: its white letters are there, and
+  /// go no further.
+  static bool CurrentNameStaysOnItsStrip() {
+    const platform::Camera& camera = *platform::Camera::Main();
+    const Rect strip = platform::Find("Strip")->Get<platform::Widget>()->WorldRect();
+    const Vec2 low = camera.WorldToScreen(strip.Min());
+    const Vec2 high = camera.WorldToScreen(strip.Max());
+    const TexturePtr screen = platform::CaptureScreen();
+    int inside = 0;
+    int outside = 0;
+    for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+      for (int x = 0; x < screen->Width(); ++x) {
+        const Color pixel = screen->Pixel(x, y);
+        if (std::min({pixel.r, pixel.g, pixel.b}) < 0.97f) continue;
+        ++(x >= low.x && x < high.x ? inside : outside);
+      }
+    }
+    return inside > 0 && outside == 0;
   }
   static TexturePtr Shown() {
     return menu::SpriteOf(Menu().profile.userProfileAvatar)->SourceTexture();
@@ -121,6 +143,9 @@ TEST_F(Profile, ANameIsKeptAsTypedAndStaysInItsBox) {
   const auto label = Menu().profile.userProfileGamerNameText->Get<platform::Text>();
   EXPECT_TRUE(label->Fits());
   EXPECT_FALSE(label->style.markup);
+  Press("ChangeUsernameButton");
+  RunFrames();
+  EXPECT_TRUE(CurrentNameStaysOnItsStrip());
 
   Reboot();
   EXPECT_EQ(UserSettings::gamerTag, std::string(24, 'W'));

@@ -98,9 +98,12 @@ TEST_F(Texts, CapitalsStandInTheMiddleInEitherFontAndOutlinesGrowEvenly) {
 
 TEST_F(Texts, MissingLettersComeFromTheFallbackFont) {
   const FontPtr fallback = LoadFont("Fonts/Fallback");
-  const TextLayout layout = SetText("aЖ", {}, 0);
+  const FontPtr wide = LoadFont("Fonts/FallbackWide");
+  const TextLayout layout = SetText("aЖ村", {}, 0);
   EXPECT_NE(layout.letters[0].glyph->font, fallback.get());
   EXPECT_EQ(layout.letters[1].glyph->font, fallback.get());
+  EXPECT_EQ(layout.letters[2].glyph->font, wide.get());
+  EXPECT_GT(layout.letters[2].glyph->ink.width, 0);
 }
 
 TEST_F(Texts, AMeshHangsFromTheAlignedPoint) {

@@ -11,6 +11,7 @@ FONTS = {
     "Fonts/monofonto": "DejaVuSansMono-Bold",
     # For the letters of a player's name that the others lack.
     "Fonts/Fallback": "DejaVuSans-Bold",
+    "Fonts/FallbackWide": "DroidSansFallbackFull",
 }
 
 

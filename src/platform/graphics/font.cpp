@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/graphics/surface.h"
@@ -13,6 +14,9 @@ namespace {
 
 constexpr std::string_view kRunningTextPath = "Fonts/Quicksand-Bold";
 constexpr std::string_view kFallbackPath = "Fonts/Fallback";
+/// For the scripts that the first fallback lacks, such as Chinese and Japanese. It is large, and
+/// so it is read only when a player's name asks for it.
+constexpr std::string_view kWideFallbackPath = "Fonts/FallbackWide";
 /// The library measures in whole pixels, so it is asked about very large glyphs.
 constexpr int kMeasuringSize = 1000;
 
@@ -119,22 +123,27 @@ struct Font::Faces {
   int drawingSize = kMeasuringSize;
 };
 
-FontPtr Font::Open(const std::string& file, FontPtr fallback) {
+FontPtr Font::Open(const std::string& file, std::function<FontPtr()> fallback) {
   auto faces = std::make_unique<Faces>(file);
   if (!faces->measuring || !faces->drawing) return nullptr;
   return FontPtr(new Font(std::move(faces), std::move(fallback)));
 }
 
-Font::Font(std::unique_ptr<Faces> faces, FontPtr fallback)
-    : faces(std::move(faces)), fallback(std::move(fallback)) {}
+Font::Font(std::unique_ptr<Faces> faces, std::function<FontPtr()> fallback)
+    : faces(std::move(faces)), findFallback(std::move(fallback)) {}
 
 Font::~Font() = default;
+
+const Font* Font::Fallback() const {
+  if (findFallback) fallback = std::exchange(findFallback, nullptr)();
+  return fallback.get();
+}
 
 const Font::Glyph& Font::GlyphFor(char32_t character) const {
   if (const auto known = glyphs.find(character); known != glyphs.end()) return known->second;
   TTF_Font* face = faces->measuring.get();
-  if (fallback && !TTF_GlyphIsProvided32(face, character)) {
-    return glyphs[character] = fallback->GlyphFor(character);
+  if (!TTF_GlyphIsProvided32(face, character)) {
+    if (const Font* other = Fallback()) return glyphs[character] = other->GlyphFor(character);
   }
   int left = 0;
   int right = 0;
@@ -197,8 +206,13 @@ FontPtr LoadFont(std::string_view path) {
   auto& loaded = PerRun<LoadedFonts>().byPath;
   if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
   const std::string name(path);
-  FontPtr font = Font::Open(ResourceFile(name + ".ttf"),
-                            path == kFallbackPath ? nullptr : LoadFont(kFallbackPath));
+  std::function<FontPtr()> fallback;
+  if (path == kFallbackPath) {
+    fallback = [] { return LoadFont(kWideFallbackPath); };
+  } else if (path != kWideFallbackPath) {
+    fallback = [] { return LoadFont(kFallbackPath); };
+  }
+  FontPtr font = Font::Open(ResourceFile(name + ".ttf"), std::move(fallback));
   if (!font) LogMissingResource(path);
   return loaded[name] = font;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -26,8 +27,9 @@ class Font {
     Rect rect;
   };
 
-  /// None when the file is not a font.
-  static FontPtr Open(const std::string& file, FontPtr fallback);
+  /// None when the file is not a font. `fallback` gives the font for the letters that this one
+  /// lacks, and is asked only when the first of them is wanted.
+  static FontPtr Open(const std::string& file, std::function<FontPtr()> fallback);
   ~Font();
 
   const Glyph& GlyphFor(char32_t character) const;
@@ -40,10 +42,12 @@ class Font {
 
  private:
   struct Faces;
-  Font(std::unique_ptr<Faces> faces, FontPtr fallback);
+  Font(std::unique_ptr<Faces> faces, std::function<FontPtr()> fallback);
+  const Font* Fallback() const;
 
   std::unique_ptr<Faces> faces;
-  FontPtr fallback;
+  mutable std::function<FontPtr()> findFallback;
+  mutable FontPtr fallback;
   mutable std::unordered_map<char32_t, Glyph> glyphs;
   mutable std::unordered_map<std::uint64_t, float> kernings;
   mutable std::map<std::tuple<char32_t, int, float>, Stamp> stamps;
