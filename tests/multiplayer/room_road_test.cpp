@@ -100,6 +100,18 @@ TEST_F(RoomRoad, ZombiesAndCountsGoBothWaysAndALateHelloChangesNothing) {
   EXPECT_GT(due(), before + 2);
 }
 
+TEST_F(RoomRoad, GreetingsDuringTheCountdownDoNotStartItAgain) {
+  OpenStartDialog();
+  RoomPeer& peer = HostInRoom();
+  // They come more often than the countdown lasts: were each to restart it, play would never begin.
+  for (int greeting = 0; greeting < 10 && Session().GetGameState() == COUNTING; ++greeting) {
+    peer.Say(Code::HELLO, "Update", "HELLO again");
+    CatchUp(peer);
+    RunFor(0.5s);
+  }
+  EXPECT_EQ(Session().GetGameState(), PLAYING);
+}
+
 TEST_F(RoomRoad, TheOpponentsEndEndsTheGameInEveryStateOfPlay) {
   const struct {
     GameLogic::GameState theirs, mine;

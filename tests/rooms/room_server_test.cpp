@@ -1,3 +1,5 @@
+#include <enet/enet.h>
+
 #include <csignal>
 
 #include "rooms_fixture.h"
@@ -44,6 +46,48 @@ class Rogue {
  private:
   std::vector<std::string> script;
   std::unique_ptr<Endpoint> endpoint = Endpoint::Open({.address = Address::Loopback(0)});
+};
+
+/// Enters a room and then sends an event that is larger than any packet may be. `Endpoint` refuses
+/// to send one, so this speaks ENet itself.
+class Giant {
+ public:
+  explicit Giant(Address server) : host(enet_host_create(nullptr, 1, 1, 0, 0)) {
+    const ENetAddress to{.host = server.host, .port = server.port};
+    enet_host_connect(host, &to, 1, 0);
+  }
+  Giant(const Giant&) = delete;
+  Giant& operator=(const Giant&) = delete;
+  ~Giant() { enet_host_destroy(host); }
+
+  void Poll() {
+    for (ENetEvent event{}; enet_host_service(host, &event, 0) > 0;) {
+      if (event.type == ENET_EVENT_TYPE_CONNECT) {
+        Table content;
+        for (int entry = 0; EncodeTable(content).size() <= kLargestPacket; ++entry) {
+          content["entry " + std::to_string(entry)] = "a well-formed and harmless entry";
+        }
+        for (const auto& packet :
+             {kGreeting, kNewRoom, EventPacket(4, content),
+              Packet(Op::ListRooms, {{"page", 0}, {"size", 1}, {"name", ""}})}) {
+          enet_peer_send(
+              event.peer, 0,
+              enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE));
+        }
+      } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+        tolerated = tolerated || event.packet->data[0] == static_cast<enet_uint8>(Op::ListRooms);
+        enet_packet_destroy(event.packet);
+      } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+        farewell = static_cast<Farewell>(event.data);
+      }
+    }
+  }
+
+  std::optional<Farewell> farewell;
+  bool tolerated = false;
+
+ private:
+  ENetHost* host;
 };
 
 TEST_F(Rooms, EventsStayInTheirRoomAndBearTheSendersNumber) {
@@ -106,11 +150,14 @@ TEST_F(Rooms, TheProgramServesAndStopsCleanlyWhenTold) {
   EXPECT_EQ(match.first.Cause(), DisconnectCause::ClosedByServer);
 }
 
-TEST_F(Rooms, AnotherVersionIsTurnedAway) {
-  Guest& guest = *guests.emplace_back(std::make_unique<Guest>("0.0"));
-  guest.Connect();
-  ASSERT_TRUE(Settle([&] { return guest.State() == DISCONNECTED; }));
-  EXPECT_EQ(guest.Cause(), DisconnectCause::WrongVersion);
+TEST_F(Rooms, AnotherVersionOrApplicationIsTurnedAway) {
+  for (const auto& [version, appId] :
+       {std::pair{"0.0", settings::kRoomAppId}, {settings::kVersion, "another game"}}) {
+    Guest& guest = *guests.emplace_back(std::make_unique<Guest>(version, appId));
+    guest.Connect();
+    ASSERT_TRUE(Settle([&] { return guest.State() == DISCONNECTED; })) << appId;
+    EXPECT_EQ(guest.Cause(), DisconnectCause::WrongVersion) << appId;
+  }
 }
 
 TEST_F(Rooms, ABadPacketCostsOnlyItsSenderTheConnection) {
@@ -135,6 +182,10 @@ TEST_F(Rooms, ABadPacketCostsOnlyItsSenderTheConnection) {
     Settle([&] { return rogue.farewell || rogue.tolerated; });
     EXPECT_EQ(rogue.farewell, Farewell::BadPacket) << "script " << &script - scripts;
   }
+  Giant giant(server->LocalAddress());
+  alsoPump = [&] { giant.Poll(); };
+  Settle([&] { return giant.farewell || giant.tolerated; });
+  EXPECT_EQ(giant.farewell, Farewell::BadPacket) << "an oversized packet";
   alsoPump = {};
   EXPECT_EQ(server->RoomCount(), 1);
   match.first.RaiseEvent(1, {});

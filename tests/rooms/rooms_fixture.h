@@ -12,8 +12,8 @@ namespace wex::testing {
 /// Remembers what it is told.
 class Guest : public platform::RoomClient {
  public:
-  explicit Guest(const char* version = settings::kVersion)
-      : RoomClient(settings::kRoomAppId, version) {}
+  explicit Guest(const char* version = settings::kVersion, const char* appId = settings::kRoomAppId)
+      : RoomClient(appId, version) {}
 
   std::vector<platform::RoomEvent> events;
   std::vector<platform::RoomResponse> responses;
