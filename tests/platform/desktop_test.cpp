@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
 
+#include "platform/desktop/folders.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/picture_loader.h"
 #include "platform/desktop/shelf_packer.h"
@@ -63,6 +70,47 @@ TEST(PictureLoader, MakesEachPictureOnceHoweverItIsAskedFor) {
   }
   EXPECT_FALSE(loader.TakeAny());
   EXPECT_EQ(made, 8);
+}
+
+/// Sets an environment variable for as long as it lives.
+class Variable {
+ public:
+  Variable(const char* name, const std::string& value) : name_(name) {
+    if (const char* before = std::getenv(name)) before_ = before;
+    setenv(name, value.c_str(), 1);
+  }
+  Variable(const Variable&) = delete;
+  Variable& operator=(const Variable&) = delete;
+  ~Variable() {
+    if (before_) {
+      setenv(name_, before_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> before_;
+};
+
+TEST(Folders, TheGalleryIsTheUsersPicturesFolder) {
+  const std::filesystem::path home =
+      std::filesystem::temp_directory_path() / ("wex-folders-" + std::to_string(getpid()));
+  std::filesystem::create_directories(home / "settings");
+  const Variable homeVariable("HOME", home.string());
+  const Variable settings("XDG_CONFIG_HOME", (home / "settings").string());
+  const auto setting = [&](const std::string& line) {
+    std::ofstream(home / "settings/user-dirs.dirs") << "# written by hand\n" << line << "\n";
+  };
+
+  setting("XDG_PICTURES_DIR=\"$HOME/Bilder\"");
+  EXPECT_EQ(FindGalleryFolder(), home / "Bilder");
+  setting("XDG_PICTURES_DIR=\"/srv/shots\"");
+  EXPECT_EQ(FindGalleryFolder(), "/srv/shots");
+  setting("XDG_MUSIC_DIR=\"$HOME/Music\"");
+  EXPECT_EQ(FindGalleryFolder(), home / "Pictures") << "without a setting";
+  std::filesystem::remove_all(home);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/scene/scene.h"
+#include "playfield/player.h"
 #include "services/dont_destroy.h"
 #include "services/user_settings.h"
 #include "session/level_manager.h"
@@ -92,6 +93,23 @@ TEST_F(WholeGame, ASecondGameGoesLikeTheFirstAndLeavesNothingBehind) {
   EXPECT_EQ(second.ZombiesKilled + second.ZombiesLeft, first.ZombiesKilled + first.ZombiesLeft);
   EXPECT_EQ(platform::TakeCensus().objects, objects);
   EXPECT_EQ(User::gamerSinglePlayerGamesPlayed, 2);
+}
+
+TEST_F(WholeGame, APlayerWhoLooksAfterOnlyThemselvesLosesTheVillage) {
+  LaunchToMenu();
+  StartGameFromMenu(1);
+  const auto over = [] { return GameLogic::IsOver(Session().GetGameState()); };
+  PlayUntil(over, 1200s, {.guardsOnlyWithin = 5});
+  EXPECT_EQ(Session().GetGameState(), GameLogic::GameState::LOST_ALL_PROPERTIES_DESTROYED);
+  EXPECT_GT(Hero().GetHealth(), 0);
+  ASSERT_TRUE(RunUntilScene("Final Scene", 10s));
+
+  ReadResults();
+  EXPECT_EQ(TextOf("TitleText"), "Defeat");
+  EXPECT_EQ(TextOf("BuildingsResultText"), "0");
+  EXPECT_NE(TextOf("HealthResultText"), "0");
+  LeaveResults();
+  EXPECT_EQ(User::gamerSinglePlayerGamesPlayed, 1);
 }
 
 }  // namespace

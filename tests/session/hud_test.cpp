@@ -177,7 +177,9 @@ TEST_F(Hud, EachScreenshotReachesTheGallery) {
   ASSERT_EQ(gallery.size(), 2u);
   const std::string bytes = *platform::ReadFile(config.galleryFolder + "/" + gallery[0]);
   EXPECT_EQ(platform::DecodePng(bytes)->Width(), 1920);
-  EXPECT_NE(bytes.find("Screnshot taken in game"), std::string::npos);
+  using namespace std::string_literals;
+  EXPECT_NE(bytes.find("tEXtTitle\0WeX ScreenShot"s), std::string::npos);
+  EXPECT_NE(bytes.find("tEXtDescription\0Screnshot taken in game"s), std::string::npos);
 }
 
 TEST_F(Hud, AScreenshotThatCannotBeReadBackIsLogged) {

@@ -18,6 +18,8 @@ struct Skill {
   float tapsPerSecond = 4;
   /// A tap lands up to this many world units beside its mark.
   float aimError = 0;
+  /// Only enemies this near the player are tapped, and the buildings are left to their fate.
+  float guardsOnlyWithin = 0;
 };
 
 /// Plays the shipped scenes.

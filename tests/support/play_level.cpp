@@ -127,6 +127,11 @@ bool Play::PlayUntil(const std::function<bool()>& done, Duration limit, Skill sk
     if (platform::GameTime() < nextTap || !DontDestroy::Instance->CurrentGameLogic) return;
     auto enemies = GhostsOnScreen();
     if (enemies.empty()) enemies = ZombiesOnScreen();
+    if (skill.guardsOnlyWithin > 0) {
+      std::erase_if(enemies, [&](Ref<SceneObject> enemy) {
+        return Distance(enemy->Position(), Hero().Object().Position()) > skill.guardsOnlyWithin;
+      });
+    }
     if (enemies.empty()) return;
     const auto worst = std::ranges::min(
         enemies, {}, [](Ref<SceneObject> enemy) { return DistanceToHarm(*enemy, Hero()); });
