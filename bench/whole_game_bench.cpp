@@ -55,7 +55,8 @@ class Visit : public Stage {
     MakeBuildingsLast();
     Hero().health = Hero().maxHealth = 1'000'000;
     frames.clear();
-    PlayUntil([&] { return std::ssize(frames) >= 60 * kFramesPerSecond; });
+    constexpr int kFramesOfAMinute = 60 * kFramesPerSecond;
+    PlayUntil([&] { return std::ssize(frames) >= kFramesOfAMinute; });
   }
 
  private:

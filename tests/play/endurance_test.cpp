@@ -31,7 +31,6 @@ namespace {
 
 using enum GameLogic::GameState;
 using platform::ActiveSceneName;
-using platform::Find;
 
 const bool kLongForm = std::getenv("WEX_ENDURE") != nullptr;
 

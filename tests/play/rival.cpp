@@ -10,7 +10,10 @@ using Match = RoomMatchClient;
 
 Rival::Rival(unsigned seed) : RoomClient(settings::kRoomAppId, settings::kVersion), chance(seed) {}
 
-bool Rival::OnceIn(int seconds) { return chance() % (seconds * platform::kFramesPerSecond) == 0; }
+bool Rival::OnceIn(int seconds) {
+  const auto frames = static_cast<unsigned>(seconds * platform::kFramesPerSecond);
+  return chance() % frames == 0;
+}
 
 void Rival::Step() {
   Service();
