@@ -1,6 +1,7 @@
 # Run by `cmake --install`. The desktop entry names the installed program by its whole path, since
 # a desktop session that began before the prefix's bin folder existed does not look there.
-set(program "${CMAKE_INSTALL_PREFIX}/bin/wex")
+get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE) # as file(INSTALL) reads it
+set(program "${prefix}/bin/wex")
 if(program MATCHES "\n")
   message(FATAL_ERROR "A desktop entry cannot name a program whose path has a line break")
 endif()

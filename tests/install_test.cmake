@@ -1,7 +1,9 @@
-# Installs the build in BUILD into PREFIX, and looks at what arrived there.
+# Installs the build in BUILD into PREFIX, named from its parent folder, and looks at what arrived.
 file(REMOVE_RECURSE "${PREFIX}")
-execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}"
-  OUTPUT_QUIET RESULT_VARIABLE failed)
+get_filename_component(parent "${PREFIX}" DIRECTORY)
+get_filename_component(name "${PREFIX}" NAME)
+execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${name}"
+  WORKING_DIRECTORY "${parent}" OUTPUT_QUIET RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "cmake --install failed")
 endif()
