@@ -15,7 +15,15 @@ install_packages() {
     echo "This is not Debian, so the build goes on in the hope that their like is installed."
     return 0
   fi
-  ((EUID == 0)) || as_root=(sudo)
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "Installing them takes root, and sudo is not here. As root, run" >&2
+      echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+      echo "and then this command again." >&2
+      return 1
+    fi
+    as_root=(sudo)
+  fi
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
