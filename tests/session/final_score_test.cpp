@@ -434,6 +434,7 @@ TEST_F(Result, WithoutARecordOrASessionStoreTheMenuCanStillBeReached) {
     platform::LoadScene("Levels/Final Scene");
     RunFor(1s);
     EXPECT_EQ(ReachableButtons(), Texts{"MainMenuButton"});
+    EXPECT_EQ(TextOf("ExperienceText"), "0/500");
     EXPECT_EQ(User::gamerSinglePlayerGamesPlayed, 0);
   }
 }

@@ -64,7 +64,6 @@ void FinalScore::CreateAchievementList() {
 void FinalScore::StoreTheGame() {
   using User = UserSettings;
   const GameInfo& game = *currentPlayersGameInfo;
-  count.shown = StoredExperience();
   count.stored = User::SaveTogether([&] {
     if (User::highestScore < game.Score) User::SaveHighScore(game.Score);
     if (game.Milo == 1 && !User::gamerSecretNeighbourSaved) {

@@ -52,6 +52,7 @@ bool FinalScore::IsVictory(const GameInfo& record) {
 
 void FinalScore::OnCreated() {
   presses.Restart();
+  count.shown = StoredExperience();
   if (platform::ScreenHeight() <= kLowScreenHeight) {
     for (const auto& button : {achievements.continueButton, achievements.continueGreyButton}) {
       platform::Widget& widget = *button->Get<platform::Widget>();
