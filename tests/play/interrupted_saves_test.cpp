@@ -125,11 +125,12 @@ class InterruptedSaves : public ResultsPlay {
     return child.End(0);
   }
 
+  /// The first, where the operation's own write tends to be, and others at random.
   static std::vector<int> KillPoints(int commits) {
     std::vector<int> all(static_cast<std::size_t>(commits));
     std::iota(all.begin(), all.end(), 1);
     std::mt19937 random(static_cast<unsigned>(commits));
-    std::ranges::shuffle(all, random);
+    std::shuffle(all.begin() + 1, all.end(), random);
     all.resize(std::min<std::size_t>(all.size(), kKillsPerOperation));
     return all;
   }
@@ -166,7 +167,7 @@ TEST_F(InterruptedSaves, AKillAtAnyWriteLeavesTheProfileAsItWasJustBeforeOrJustA
       {"the results", [] {},
        [&] {
          OpenResults(game);
-         ReadResults();
+         LeaveResults();
        }},
   };
 

@@ -31,9 +31,8 @@ class FullDisk {
   std::uint64_t earlierLimit;
 };
 
-/// Watches the commits of every database that this process opens from now on. From the `commit`th
-/// of those counted from this call, the process is killed as that commit begins, as by a power
-/// cut or a task manager; with 0 none is. Meant for a process of its own.
+/// Kills this process, as a task manager would, when the `commit`th commit from now begins; with 0
+/// at none. Only databases opened after the first call are watched. Meant for a process of its own.
 void KillAtCommit(int commit);
 /// How many commits have begun since the last `KillAtCommit`.
 int CommitsSinceKillWasSet();
