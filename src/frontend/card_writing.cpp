@@ -16,25 +16,36 @@ void WriteName(const ProfileCard& card) {
   TextOf(card.userProfileGamerNameText) = UserSettings::gamerTag;
 }
 
-void WriteLevel(const ProfileCard& card) {
-  TextOf(card.userProfileGamerLevelText) = (DontDestroy::Instance ? Translate("Level") : "") +
-                                           to_string(UserSettings::playersCurrentXPLevel);
-}
+void WriteLevel(const ProfileCard& card) { WriteLevel(card, UserSettings::playersCurrentXPLevel); }
 
 void WriteExperience(const ProfileCard& card) {
-  TextOf(card.userProfileCurrentLevelText) =
-      to_string(UserSettings::playersCurrentXP) + "/" + to_string(UserSettings::playersNextXPLevel);
+  WriteExperience(card, UserSettings::playersCurrentXP, UserSettings::playersNextXPLevel);
 }
 
 void WriteNextLevel(const ProfileCard& card) {
-  TextOf(card.userProfileNextLevelText) =
-      to_string(SaturatingAdd(UserSettings::playersCurrentXPLevel, 1));
+  WriteNextLevel(card, UserSettings::playersCurrentXPLevel);
 }
 
 void FillBar(const ProfileCard& card) {
+  FillBar(card, UserSettings::playersCurrentXP, UserSettings::playersNextXPLevel);
+}
+
+void WriteLevel(const ProfileCard& card, int level) {
+  TextOf(card.userProfileGamerLevelText) =
+      (DontDestroy::Instance ? Translate("Level") : "") + to_string(level);
+}
+
+void WriteExperience(const ProfileCard& card, int xp, int threshold) {
+  TextOf(card.userProfileCurrentLevelText) = to_string(xp) + "/" + to_string(threshold);
+}
+
+void WriteNextLevel(const ProfileCard& card, int level) {
+  TextOf(card.userProfileNextLevelText) = to_string(SaturatingAdd(level, 1));
+}
+
+void FillBar(const ProfileCard& card, int xp, int threshold) {
   const float share =
-      platform::Clamp01(static_cast<float>(UserSettings::playersCurrentXP) /
-                        static_cast<float>(std::max(UserSettings::playersNextXPLevel, 1)));
+      platform::Clamp01(static_cast<float>(xp) / static_cast<float>(std::max(threshold, 1)));
   // The y scale is the full length: the x scale has been shortened before.
   const float full = card.userProfileXPBarForeground->LocalScale().y;
   card.userProfileXPBarForeground->SetLocalScale({share * full, full, 0});

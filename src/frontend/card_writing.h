@@ -11,4 +11,10 @@ void WriteExperience(const ProfileCard& card);
 void WriteNextLevel(const ProfileCard& card);
 void FillBar(const ProfileCard& card);
 
+// The same for a level and experience that are being counted up to what the profile holds.
+void WriteLevel(const ProfileCard& card, int level);
+void WriteExperience(const ProfileCard& card, int xp, int threshold);
+void WriteNextLevel(const ProfileCard& card, int level);
+void FillBar(const ProfileCard& card, int xp, int threshold);
+
 }  // namespace wex::card

@@ -171,7 +171,7 @@ class UserSettings : public platform::Component, public ProfileKeys {
   /// Stores the reply in any case, and takes `friendsList` from its "data".
   static bool SaveFacebookFriends(const std::optional<std::string>& reply);
 
-  /// Sets `gamerCoins` even when they cannot be stored.
+  /// Sets `gamerCoins` once they are stored, as the named saves do.
   static bool SaveGamerCoins(int newGamerCoins);
   /// Does not commit: the coins that pay for it do.
   static void AddAvatarToBoughtAvatarsList(std::string_view name);

@@ -60,6 +60,7 @@ class WexHelper {
   static int GetDivider(int togo);
   /// By the profile's XP level.
   static FrameType GetFrameTypeBasedOnScore();
+  static FrameType GetFrameTypeBasedOnScore(int level);
   /// The sum of its UTF-16 code units; -1 for a blank text.
   static int ConvertStringToInt(std::string_view text);
 

@@ -98,12 +98,27 @@ class FinalScore : public platform::Component {
     Ref<SceneObject> score, removed, remaining, buildings, bonuses, health;
   };
 
+  /// What the card shows of the player's experience. It counts up to what the profile holds.
+  struct Experience {
+    int level = 0, xp = 0, threshold = 0;
+    FrameType frame = FrameType::WOOD;
+  };
+  static Experience StoredExperience();
+  /// One step of counting `toAdd` into `experience`, of which `counted` are in already, with the
+  /// level that it may reach. False when all are in.
+  static bool CountOn(Experience& experience, int& counted, int toAdd);
+  /// How many levels the announcements give.
+  int LevelsFromRosettes() const;
+
   void TakeRecords();
+  /// Adds to the profile, in one commit, everything that the game has earned.
+  void StoreTheGame();
   void FindTable();
   void RefreshLanguage();
   void ShowPictures();
   void ShowTaunt();
   void AddToStatistics() const;
+  void AddExperience() const;
   platform::Routine LoadMainMenu();
 
   void CreateAchievementList();
@@ -114,7 +129,6 @@ class FinalScore : public platform::Component {
   void CountScores();
   void WriteTable() const;
   void CountXP();
-  void LevelUp();
 
   void LoadAvatar();
   void SetUserProfileAvatar(SpritePtr picture);
@@ -139,7 +153,11 @@ class FinalScore : public platform::Component {
     bool scoresCalculated = false;
     int playersFinalXP = 0;
     int playersXPToBeAdded = 0;
-    bool nextLevelReached = false;
+    /// What the card shows, without the levels of the announcements shown so far.
+    Experience shown;
+    int rosettesShown = 0;
+    /// Whether what the game has earned could be stored.
+    bool stored = true;
   } count;
 
   std::vector<std::string> achievementList;

@@ -2,6 +2,7 @@
 #include "scenes/adverts/house_advert.h"
 #include "services/dont_destroy.h"
 #include "services/user_settings.h"
+#include "support/disk_faults.h"
 #include "support/menu_play.h"
 #include "support/scripted_adverts.h"
 
@@ -59,6 +60,41 @@ TEST_F(Coins, AWatchedAdvertIsCountedInWithASoundAndStored) {
 
   Reboot();
   EXPECT_EQ(UserSettings::gamerCoins, 100);
+}
+
+TEST_F(Coins, TheRewardIsStoredBeforeItIsCountedIn) {
+  for (const bool leave : {false, true}) {
+    UserSettings::SaveGamerCoins(5000);
+    OpenMenu();
+    Menu().HandleAdResult(Finished);
+    RunFrames(5);
+    EXPECT_EQ(TextOf("CoinCounter"), "5010");
+    // Ended at once, as by a kill, or by a game that starts before the counter is done.
+    if (leave) StartLevel(0);
+    Reboot();
+    EXPECT_EQ(UserSettings::gamerCoins, 5100);
+  }
+}
+
+TEST_F(Coins, ARewardThatCannotBeStoredIsNotShownAndTheRoomSaysSo) {
+  UserSettings::SaveGamerCoins(5000);
+  OpenMenuIn("d");
+  Press("CoinShopButton");
+  Press("WatchAdButton");
+  {
+    const FullDisk full;
+    adverts.End(Finished);
+    RunFor(1s);
+  }
+  EXPECT_EQ(TextOf("CoinCounter"), "5000");
+  EXPECT_EQ(UserSettings::gamerCoins, 5000);
+  EXPECT_EQ(TextOf("CoinShopText"), Translate("CoinsNotSaved"));
+  ExpectLegibleTexts("a reward that was not stored");
+  Press("CoinShopGoBackButton");
+  Press("CoinShopButton");
+  EXPECT_EQ(TextOf("CoinShopText"), Translate("YouCanAlsoEarn"));
+  Reboot();
+  EXPECT_EQ(UserSettings::gamerCoins, 5000);
 }
 
 TEST_F(Coins, NoResultTakesAwayCoinsThatAreStillCounting) {

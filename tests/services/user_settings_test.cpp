@@ -121,7 +121,7 @@ TEST_F(Profile, AFailedSaveSaysSoAndKeepsTheField) {
   EXPECT_FALSE(U::SaveGamerSpecialIntValue(1, U::gamerSkinConst));
   EXPECT_FALSE(U::SaveGamerSpecialBoolValue(true, U::gamerNoAdvertsConst));
   EXPECT_FALSE(U::SaveGamerCoins(30));
-  EXPECT_EQ(U::gamerCoins, 30);
+  EXPECT_EQ(U::gamerCoins, 0);
   EXPECT_EQ(Logged("UserSettings::SaveGamerCoins, the new Gamer Coins: 30 has NOT been saved"), 1);
 }
 

@@ -11,6 +11,7 @@
 #include "services/sound_manager.h"
 #include "services/user_settings.h"
 #include "services/wex_helper.h"
+#include "support/disk_faults.h"
 #include "support/results_play.h"
 
 namespace wex::testing {
@@ -80,6 +81,44 @@ TEST_F(Result, ASinglePlayerGameIsCountedUpAndKept) {
   EXPECT_EQ(User::gamerSinglePlayerCoinsRecovered, 2 * 60);
   EXPECT_EQ(User::gamerLevelsPlayed, 2 * 7);
   EXPECT_EQ(User::gamerBuildingsSaved + User::gamerMultiPlayerGamesPlayed, 0);
+}
+
+TEST_F(Result, AllThatAGameEarnsIsStoredBeforeAnyOfItIsCountedUp) {
+  SetXP(1, 490, 500);
+  GameInfo game = Record(1234);
+  game.Milo = 1;
+  OpenResults(game);
+  // As after a kill, before the count-up has shown much of it.
+  Reboot();
+  // One level for the experience, and one for the rosette.
+  EXPECT_EQ(XP(), std::tuple(3, 113, 1000));
+  EXPECT_EQ(User::gamerFrameType, static_cast<int>(FrameType::BRONZE));
+  EXPECT_EQ(User::highestScore, 1234);
+  EXPECT_TRUE(User::gamerSecretNeighbourSaved);
+  EXPECT_EQ(User::gamerSinglePlayerGamesPlayed, 1);
+  EXPECT_EQ(User::gamerSinglePlayerZombiesKilled, 57);
+  EXPECT_EQ(User::gamerLevelsPlayed, 7);
+}
+
+TEST_F(Result, AGameThatCannotBeStoredWholeIsNeitherStoredNorShown) {
+  SetXP(1, 490, 500);
+  User::SavePlayersXP();
+  GameInfo game = Record(1234);
+  game.Milo = 1;
+  {
+    const FailingStore failing(User::gamerSinglePlayerZombiesKilledConst);
+    OpenResults(game);
+    EXPECT_EQ(Results().AchievementList(), Texts{});
+    ReadResults();
+  }
+  EXPECT_EQ(TextOf("FinalScoreResultText"), "1234");
+  EXPECT_EQ(TextOf("ExperienceText"), "490/500");
+  EXPECT_EQ(TextOf("GamerLevelText"), "Level 1");
+  EXPECT_EQ(TextOf("TauntText"), Translate("GameNotSaved"));
+  Reboot();
+  EXPECT_EQ(XP(), std::tuple(1, 490, 500));
+  EXPECT_EQ(User::highestScore + User::gamerSinglePlayerGamesPlayed + User::gamerLevelsPlayed, 0);
+  EXPECT_FALSE(User::gamerSecretNeighbourSaved);
 }
 
 TEST_F(Result, NoScoreOrALossOfPointsLeavesNothingToCount) {
@@ -222,15 +261,19 @@ TEST_F(Result, TwoPlayersAreComparedAndEarnNoExperience) {
       0);
 }
 
-TEST_F(Result, AnOpponentWhoDropsOutIsBeaten) {
+TEST_F(Result, AnOpponentWhoDropsOutIsBeatenOnTheScreenButTheGameCountsAsLost) {
   OpenTwoPlayerResults(Record(500, PLAYER_DROPPED_OUT), std::nullopt);
   ReadResults();
   EXPECT_EQ(TextOf("TitleText"), "Victory!");
   EXPECT_EQ(TextOf("TauntText"), Translate("OtherPlayerDroppedOut"));
   EXPECT_EQ(Column(kFirstColumn), (Texts{"0", "-", "-", "-", "-", "-"}));
   Reboot();
+  EXPECT_EQ(User::gamerMultiPlayerGamesWon, 0);
+  EXPECT_EQ(User::gamerMultiPlayerGamesLost, 1);
+
+  OpenTwoPlayerResults(Record(500, WON), std::nullopt);
+  Reboot();
   EXPECT_EQ(User::gamerMultiPlayerGamesWon, 1);
-  EXPECT_EQ(User::gamerMultiPlayerGamesLost, 0);
 }
 
 TEST_F(Result, ThePicturesGoByCharacterAndOutcome) {
@@ -373,6 +416,8 @@ TEST_F(Result, EveryTextAndTauntIsLegibleInEveryLanguage) {
     OpenTwoPlayerResults(Record(123450, PLAYER_DROPPED_OUT), Record(98760));
     ReadResults();
     ExpectLegibleTexts("a two-player game");
+    Find("TauntText")->Get<platform::Text>()->text = Translate("GameNotSaved");
+    ExpectLegibleTexts("a game that was not stored");
     for (const auto& [kind, count] : {std::pair{"Jibe", Results().results.jibeArrayLength},
                                       {"Victory", Results().results.victoryArrayLength}}) {
       for (int taunt = 0; taunt < count; ++taunt) {
@@ -389,6 +434,7 @@ TEST_F(Result, WithoutARecordOrASessionStoreTheMenuCanStillBeReached) {
     platform::LoadScene("Levels/Final Scene");
     RunFor(1s);
     EXPECT_EQ(ReachableButtons(), Texts{"MainMenuButton"});
+    EXPECT_EQ(TextOf("ExperienceText"), "0/500");
     EXPECT_EQ(User::gamerSinglePlayerGamesPlayed, 0);
   }
 }

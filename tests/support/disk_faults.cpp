@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <utility>
@@ -13,6 +14,19 @@
 namespace wex::testing {
 namespace {
 
+int killAt = 0;
+int commits = 0;
+
+int CountCommit(void* /*unused*/) {
+  if (++commits == killAt) kill(getpid(), SIGKILL);
+  return 0;
+}
+
+int WatchCommits(sqlite3* database, const char** /*error*/, const sqlite3_api_routines* /*api*/) {
+  sqlite3_commit_hook(database, CountCommit, nullptr);
+  return SQLITE_OK;
+}
+
 std::uint64_t SwapFileSizeLimit(std::uint64_t bytes) {
   rlimit limit{};
   getrlimit(RLIMIT_FSIZE, &limit);
@@ -22,6 +36,15 @@ std::uint64_t SwapFileSizeLimit(std::uint64_t bytes) {
 }
 
 }  // namespace
+
+void KillAtCommit(int commit) {
+  // Registering the same function again changes nothing.
+  sqlite3_auto_extension(reinterpret_cast<void (*)()>(WatchCommits));
+  killAt = commit;
+  commits = 0;
+}
+
+int CommitsSinceKillWasSet() { return commits; }
 
 void RunSqlOnStore(const std::string& sql) {
   platform::prefs::HasKey("");  // makes the file

@@ -31,4 +31,10 @@ class FullDisk {
   std::uint64_t earlierLimit;
 };
 
+/// Kills this process, as a task manager would, when the `commit`th commit from now begins; with 0
+/// at none. Only databases opened after the first call are watched. Meant for a process of its own.
+void KillAtCommit(int commit);
+/// How many commits have begun since the last `KillAtCommit`.
+int CommitsSinceKillWasSet();
+
 }  // namespace wex::testing

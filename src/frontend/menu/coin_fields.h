@@ -15,7 +15,7 @@ struct CoinRoom {
   Ref<SceneObject> coinsTitleText, whatYouGetForWatchingAnAdText;
   AudioClipPtr coinsAudioClip;
   Ref<platform::AudioSource> coinsAudioSource;
-  /// Granted, but not yet counted into the profile.
+  /// Stored in the profile already, but not yet counted into the counter.
   int newCoinsToAdd = 0;
   /// The view's upper right corner when the menu started.
   Vec2 screenToWorld;

@@ -37,7 +37,7 @@ void Report(const std::string& tag, AdvertResult result, int reward) {
 
 void presstoplay::UpdateCoins() {
   coins.coinCounterSceneObject->Child(0).Get<platform::Text>()->text =
-      std::to_string(UserSettings::gamerCoins);
+      std::to_string(SaturatingAdd(UserSettings::gamerCoins, -coins.newCoinsToAdd));
 }
 
 void presstoplay::IncrementCoins() {
@@ -45,9 +45,7 @@ void presstoplay::IncrementCoins() {
     coins.coinsAudioSource = SoundManager::Instance->PlaySingleInPool(coins.coinsAudioClip, true);
   }
   const int share = coins.newCoinsToAdd / WexHelper::GetDivider(coins.newCoinsToAdd);
-  const int step = share < 1 ? coins.newCoinsToAdd : share;
-  coins.newCoinsToAdd -= step;
-  UserSettings::SaveGamerCoins(SaturatingAdd(UserSettings::gamerCoins, step));
+  coins.newCoinsToAdd -= share < 1 ? coins.newCoinsToAdd : share;
   UpdateCoins();
   if (coins.newCoinsToAdd == 0 && coins.coinsAudioSource) StartRoutine(StopCoinAudio(kSoundTail));
 }
@@ -93,8 +91,16 @@ void presstoplay::HandleStandardAdResult(AdvertResult result) {
 }
 
 void presstoplay::HandleAdResult(AdvertResult result) {
-  if (result == AdvertResult::Finished) coins.newCoinsToAdd += kAdvertReward;
   Report("ptp::har", result, kAdvertReward);
+  if (result != AdvertResult::Finished) return;
+  // The reward is stored whole, and the counter only catches up with it.
+  const int before = UserSettings::gamerCoins;
+  if (UserSettings::SaveGamerCoins(SaturatingAdd(before, kAdvertReward))) {
+    coins.newCoinsToAdd = SaturatingAdd(coins.newCoinsToAdd, UserSettings::gamerCoins - before);
+  } else {
+    WexHelper::SetCustomText(coins.whatYouGetForWatchingAnAdText, "CoinsNotSaved");
+  }
+  UpdateCoins();
 }
 
 void presstoplay::ShowCoinShop() {
@@ -116,7 +122,10 @@ void presstoplay::CloseCoinShop() {
 
 void presstoplay::ShowATM(bool show) {
   WexHelper::ClickAndVibrate();
-  if (show) coins.coinShop->SetPosition(ScreenCentre());
+  if (show) {
+    coins.coinShop->SetPosition(ScreenCentre());
+    WexHelper::SetCustomText(coins.whatYouGetForWatchingAnAdText, "YouCanAlsoEarn");
+  }
   currentState = show ? STATE::ATM : STATE::MAIN_SHOP;
   Switch(show, {coins.coinShop, coins.coinShopGoBackButton, coins.watchAdButton});
 }

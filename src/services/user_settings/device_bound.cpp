@@ -55,9 +55,12 @@ bool SaveBound(int value, const std::string& key, const std::string& operation,
 }  // namespace
 
 bool UserSettings::SaveGamerCoins(int newGamerCoins) {
+  if (!SaveBound(newGamerCoins, gamerCoinsConst, "SaveGamerCoins",
+                 "the new Gamer Coins: " + std::to_string(newGamerCoins))) {
+    return false;
+  }
   gamerCoins = newGamerCoins;
-  return SaveBound(gamerCoins, gamerCoinsConst, "SaveGamerCoins",
-                   "the new Gamer Coins: " + std::to_string(gamerCoins));
+  return true;
 }
 
 bool UserSettings::SaveGamerSpecialIntValue(int value, const std::string& key) {

@@ -88,7 +88,10 @@ int WexHelper::GetDivider(int togo) {
 }
 
 FrameType WexHelper::GetFrameTypeBasedOnScore() {
-  const int level = UserSettings::playersCurrentXPLevel;
+  return GetFrameTypeBasedOnScore(UserSettings::playersCurrentXPLevel);
+}
+
+FrameType WexHelper::GetFrameTypeBasedOnScore(int level) {
   if (level >= GOLD_MINIMUM) return FrameType::GOLD;
   if (level >= SILVER_MINIMUM) return FrameType::SILVER;
   return level >= BRONZE_MINIMUM ? FrameType::BRONZE : FrameType::WOOD;

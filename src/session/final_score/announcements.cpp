@@ -5,6 +5,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/strings.h"
 #include "services/dont_destroy.h"
+#include "services/saturating.h"
 #include "services/sound_manager.h"
 #include "services/wex_helper.h"
 #include "session/final_score.h"
@@ -50,8 +51,18 @@ void FinalScore::ShowRosette(const std::string& key) {
   achievements.achievementAnimation->SetActive(true);
   menu::TextOf(achievements.achievementTitleText) = Translate(key);
   menu::TextOf(achievements.achievementThresholdText) = Translate(key + "Threshold");
-  SaveTheAchievement(key);
+  // Its level was stored with the rest of the game.
+  count.rosettesShown = SaturatingAdd(count.rosettesShown, 1);
   SetUserProfileData();
+}
+
+int FinalScore::LevelsFromRosettes() const {
+  const auto& rosettes = achievements.achievementRosettes;
+  return static_cast<int>(std::ranges::count_if(achievementList, [&](const std::string& key) {
+    return key != "LevelUp" && std::ranges::any_of(rosettes, [&](const auto& rosette) {
+             return rosette->Name() == key;
+           });
+  }));
 }
 
 void FinalScore::SaveTheAchievement(std::string_view achievementName) {

@@ -57,20 +57,23 @@ void FinalScore::ShowUserProfile(bool show) {
 }
 
 void FinalScore::SetUserProfileData() {
+  const Experience& shown = count.shown;
+  const int level = SaturatingAdd(shown.level, count.rosettesShown);
   card::WriteName(profile);
-  card::WriteLevel(profile);
-  card::WriteExperience(profile);
-  card::WriteNextLevel(profile);
-  card::FillBar(profile);
+  card::WriteLevel(profile, level);
+  card::WriteExperience(profile, shown.xp, shown.threshold);
+  card::WriteNextLevel(profile, level);
+  card::FillBar(profile, shown.xp, shown.threshold);
 
-  currentFrameType = static_cast<FrameType>(UserSettings::gamerFrameType);
+  currentFrameType = shown.frame;
   const auto frame = static_cast<std::size_t>(currentFrameType);
   SpriteOf(profile.userProfile) = profile.frameArray[frame < profile.frameArray.size() ? frame : 0];
 }
 
 void FinalScore::IncrementPlayersCurrentXP() {
-  int& xp = UserSettings::playersCurrentXP;
-  xp = SaturatingAdd(xp, xp / 10);
+  for (int* xp : {&UserSettings::playersCurrentXP, &count.shown.xp}) {
+    *xp = SaturatingAdd(*xp, *xp / 10);
+  }
   SetUserProfileData();
 }
 

@@ -38,18 +38,12 @@ void Write(Ref<SceneObject> cell, std::string text) {
 void FinalScore::GuiPass() {
   if (!currentPlayersGameInfo) return;
   if (!count.scoresCalculated) CountScores();
-  if (!DontDestroy::Instance->IsSinglePlayerGame()) return;
-  CountXP();
-  if (count.nextLevelReached) LevelUp();
+  if (DontDestroy::Instance->IsSinglePlayerGame()) CountXP();
 }
 
 void FinalScore::CountScores() {
   const int score = currentPlayersGameInfo->Score;
   const int opponentsScore = oppositionPlayersGameInfo ? oppositionPlayersGameInfo->Score : 0;
-  if (Gap(count.playersFinalScore, score) < kSmallestGap &&
-      DontDestroy::Instance->IsSinglePlayerGame()) {
-    UserSettings::SavePlayersXP();
-  }
   count.playersFinalScore = CountedOn(count.playersFinalScore, score);
   count.opponentsfinalScore = CountedOn(count.opponentsfinalScore, opponentsScore);
 
@@ -97,38 +91,42 @@ void FinalScore::WriteTable() const {
   }
 }
 
-void FinalScore::CountXP() {
-  const int remaining = Gap(count.playersFinalXP, count.playersXPToBeAdded);
-  if (remaining <= 0) return;
+FinalScore::Experience FinalScore::StoredExperience() {
+  return {UserSettings::playersCurrentXPLevel, UserSettings::playersCurrentXP,
+          UserSettings::playersNextXPLevel, static_cast<FrameType>(UserSettings::gamerFrameType)};
+}
 
-  int& xp = UserSettings::playersCurrentXP;
+bool FinalScore::CountOn(Experience& experience, int& counted, int toAdd) {
+  const int remaining = Gap(counted, toAdd);
+  if (remaining <= 0) return false;
+
   int step = remaining >= kXPDivider ? remaining / kXPDivider : remaining;
-  if (const int toNextLevel = Gap(xp, UserSettings::playersNextXPLevel); step >= toNextLevel) {
-    step = toNextLevel;
-    count.nextLevelReached = true;
-  }
-  count.playersFinalXP = SaturatingAdd(count.playersFinalXP, step);
-  xp = SaturatingAdd(xp, step);
+  const int toNextLevel = Gap(experience.xp, experience.threshold);
+  const bool levelUp = step >= toNextLevel;
+  if (levelUp) step = toNextLevel;
+  counted = SaturatingAdd(counted, step);
+  experience.xp = SaturatingAdd(experience.xp, step);
+  if (!levelUp) return true;
+
+  // The experience past the threshold is counted on from 0. A threshold of 0 from a damaged profile
+  // would give levels for ever.
+  experience.threshold = std::max(1, SaturatingAdd(experience.threshold, experience.threshold));
+  experience.xp = 0;
+  experience.level = SaturatingAdd(experience.level, 1);
+  experience.frame = WexHelper::GetFrameTypeBasedOnScore(experience.level);
+  return true;
+}
+
+void FinalScore::CountXP() {
+  const int before = count.playersFinalXP;
+  if (!CountOn(count.shown, count.playersFinalXP, count.playersXPToBeAdded)) return;
   SetUserProfileData();
   if (count.playersFinalXP < count.playersXPToBeAdded) return;
 
-  WexHelper::AddDebug("fs::cxs, UserSettings.playersCurrentXP: " + to_string(xp) +
+  WexHelper::AddDebug("fs::cxs, UserSettings.playersCurrentXP: " + to_string(count.shown.xp) +
                       ", this.playersXPToBeAdded: " + to_string(count.playersXPToBeAdded) +
-                      ", diff: 0, togo: " + to_string(step) +
+                      ", diff: 0, togo: " + to_string(count.playersFinalXP - before) +
                       ", divider: " + to_string(kXPDivider));
-  UserSettings::SavePlayersXP();
-}
-
-void FinalScore::LevelUp() {
-  // A threshold of 0 from a damaged profile would give levels for ever.
-  int& threshold = UserSettings::playersNextXPLevel;
-  threshold = std::max(1, SaturatingAdd(threshold, threshold));
-  UserSettings::playersCurrentXP = 0;
-  UserSettings::playersCurrentXPLevel = SaturatingAdd(UserSettings::playersCurrentXPLevel, 1);
-  UserSettings::SaveGamerFrameType(static_cast<int>(WexHelper::GetFrameTypeBasedOnScore()));
-  UserSettings::SavePlayersXP();
-  count.nextLevelReached = false;
-  SetUserProfileData();
 }
 
 void FinalScore::FinalScoreButtonClicked() {

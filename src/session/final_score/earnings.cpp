@@ -5,6 +5,7 @@
 #include "services/user_settings.h"
 #include "services/wex_helper.h"
 #include "session/final_score.h"
+#include "session/game_logic.h"
 
 namespace wex {
 namespace {
@@ -51,19 +52,50 @@ void FinalScore::CreateAchievementList() {
     WexHelper::AddDebug("fs::cal, ADDING Champion");
     achievementList.emplace_back("Champion");
   }
-  if (game.Milo == 1) {
-    achievementList.emplace_back("Milo");
-    if (!User::gamerSecretNeighbourSaved) {
-      User::gamerSecretNeighbourSaved = true;
-      User::SaveGamerSpecialBoolValue(true, User::gamerSecretNeighbourSavedConst);
-    }
-  }
+  if (game.Milo == 1) achievementList.emplace_back("Milo");
   if (Crosses(kHighMaintenanceBuildings, User::gamerBuildingsSaved, StandingBuildings(game))) {
     achievementList.emplace_back("HighMaintenance");
   }
   if (Crosses(kRestInPeaceZombies, zombies, game.ZombiesKilled)) {
     achievementList.emplace_back("RestInPeace");
   }
+}
+
+void FinalScore::StoreTheGame() {
+  using User = UserSettings;
+  const GameInfo& game = *currentPlayersGameInfo;
+  count.stored = User::SaveTogether([&] {
+    if (User::highestScore < game.Score) User::SaveHighScore(game.Score);
+    if (game.Milo == 1 && !User::gamerSecretNeighbourSaved) {
+      User::gamerSecretNeighbourSaved = true;
+      User::SaveGamerSpecialBoolValue(true, User::gamerSecretNeighbourSavedConst);
+    }
+    AddToStatistics();
+    AddExperience();
+  });
+  if (count.stored) return;
+
+  // Nothing of it is kept, so nothing of it is counted up or announced.
+  WexHelper::AddDebug("fs::stg, the game has NOT been added to the profile");
+  count.playersXPToBeAdded = 0;
+  achievementList.clear();
+}
+
+void FinalScore::AddExperience() const {
+  using User = UserSettings;
+  const Experience before = StoredExperience();
+  Experience after = before;
+  if (DontDestroy::Instance->IsSinglePlayerGame()) {
+    int counted = 0;
+    while (CountOn(after, counted, count.playersXPToBeAdded)) {
+    }
+  }
+  if (after.level != before.level) User::SaveGamerFrameType(static_cast<int>(after.frame));
+  // The announcements come after the count-up, and their levels leave the frame as it is.
+  User::playersCurrentXPLevel = SaturatingAdd(after.level, LevelsFromRosettes());
+  User::playersCurrentXP = after.xp;
+  User::playersNextXPLevel = after.threshold;
+  User::SavePlayersXP();
 }
 
 void FinalScore::AddToStatistics() const {
@@ -92,7 +124,8 @@ void FinalScore::AddToStatistics() const {
   User::AddToCount(StandingBuildings(game), User::gamerBuildingsSaved,
                    User::gamerBuildingsSavedConst);
   User::AddToCount(1, User::gamerMultiPlayerGamesPlayed, User::gamerMultiPlayerGamesPlayedConst);
-  if (IsVictory(game)) {
+  // An opponent who drops out is beaten on the screen, but the game is not counted as won.
+  if (static_cast<GameLogic::GameState>(game.State) == GameLogic::GameState::WON) {
     User::AddToCount(1, User::gamerMultiPlayerGamesWon, User::gamerMultiPlayerGamesWonConst);
   } else {
     User::AddToCount(1, User::gamerMultiPlayerGamesLost, User::gamerMultiPlayerGamesLostConst);

@@ -52,6 +52,7 @@ bool FinalScore::IsVictory(const GameInfo& record) {
 
 void FinalScore::OnCreated() {
   presses.Restart();
+  count.shown = StoredExperience();
   if (platform::ScreenHeight() <= kLowScreenHeight) {
     for (const auto& button : {achievements.continueButton, achievements.continueGreyButton}) {
       platform::Widget& widget = *button->Get<platform::Widget>();
@@ -78,6 +79,7 @@ void FinalScore::OnCreated() {
   ShowMainMenuButtons(true);
   menu::Rebind(results.finalScoreButton, this, [this] { FinalScoreButtonClicked(); });
   CreateAchievementList();
+  StoreTheGame();
   if (!achievementList.empty()) {
     ShowCanvases(false);
     ShowAchievements(0);
@@ -96,7 +98,6 @@ void FinalScore::TakeRecords() {
       mine.Level > kRoundsWithoutAdvert) {
     store.ShowAdvert = true;
   }
-  if (UserSettings::highestScore < mine.Score) UserSettings::SaveHighScore(mine.Score);
   count.highestScore = oppositionPlayersGameInfo
                            ? std::max(mine.Score, oppositionPlayersGameInfo->Score)
                            : mine.Score;
@@ -164,7 +165,6 @@ void FinalScore::OnStarted() {
       }
     }
     ShowTaunt();
-    AddToStatistics();
   }
   PositionUserProfile();
   ShowUserProfile(true);
@@ -177,7 +177,8 @@ void FinalScore::ShowTaunt() {
   if (!table.tauntText) return;
 
   const auto state = static_cast<State>(currentPlayersGameInfo->State);
-  const std::string key = state == State::WON ? "Victory" + std::to_string(victoryPosition)
+  const std::string key = !count.stored         ? "GameNotSaved"
+                          : state == State::WON ? "Victory" + std::to_string(victoryPosition)
                           : state == State::PLAYER_DROPPED_OUT
                               ? "OtherPlayerDroppedOut"
                               : "Jibe" + std::to_string(jibePosition);
