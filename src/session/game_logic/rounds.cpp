@@ -64,6 +64,7 @@ void GameLogic::FrameStep() {
   } else if (currentGameState == PLAYING || currentGameState == WAITING_FOR_OTHER_PLAYER) {
     previousGameState = currentGameState;
   }
+  if (currentGameState == PLAYING) KeepBlunderbussAimed();
   if (!justContinued) HandleTouches();
 }
 
