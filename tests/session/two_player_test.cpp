@@ -4,6 +4,7 @@
 #include "playfield/global_flock.h"
 #include "playfield/player.h"
 #include "playfield/zombie.h"
+#include "playfield/zombie_ghost.h"
 #include "services/dont_destroy.h"
 #include "services/user_settings.h"
 #include "session/game_logic.h"
@@ -98,12 +99,17 @@ TEST_F(TwoPlayerSession, ThePauseDialogKeepsItsTouchesFromTheMap) {
   Zombie& onTheMap = StandStill({-20, -4});
   Zombie& underContinue = StandStill(underTheButton);
   RunFor(1.5s);
+  GlobalFlock::Instance->CreateZombieGhost();
+  const Ref<ZombieGhost> ghost = platform::FindAllOfType<ZombieGhost>().back();
+  ghost->Object().SetPosition({10, 8});
+  RunFrames(3);
 
   Press("PauseButton");
   // With the buildings away, nothing pushes it off the spot while the dialog is up.
   Move(underContinue, underTheButton);
   EXPECT_EQ(State(), MENU);
   Tap(onTheMap.Object());
+  Tap(ghost->Object());
   // A quick tap, which begins and ends within one frame.
   platform::feed::FingerDown(1, *continueAt);
   platform::feed::FingerUp(1, *continueAt);
@@ -111,6 +117,7 @@ TEST_F(TwoPlayerSession, ThePauseDialogKeepsItsTouchesFromTheMap) {
   EXPECT_EQ(State(), PLAYING);
   EXPECT_EQ(onTheMap.LivesLeft(), 1);
   EXPECT_EQ(underContinue.LivesLeft(), 1);
+  EXPECT_NE(ghost->currentGhostState, ZombieGhost::GhostState::DEAD);
   Tap(onTheMap.Object());
   EXPECT_EQ(onTheMap.LivesLeft(), 0) << "in play it could have been hit";
 }
