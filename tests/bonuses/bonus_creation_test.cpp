@@ -148,8 +148,12 @@ TEST_F(BonusCreation, AnEagleInTheBarOrOnItsNestKeepsAnotherAway) {
   PressButtonOf(item);
   TapWorld(kOpenGround);
   RunFor(0.6s);
-  EXPECT_EQ(platform::FindAllOfType<EagleAction>().size(), 1);
+  const auto eagles = platform::FindAllOfType<EagleAction>();
+  ASSERT_EQ(eagles.size(), 1);
   EXPECT_EQ(Request(EAGLE), UNKNOWN) << "on its nest";
+  Tap(eagles.front()->Object());
+  RunUntil([&] { return !eagles.front(); }, 8s);
+  EXPECT_EQ(Request(EAGLE), EAGLE) << "once it has gone";
 }
 
 TEST_F(BonusCreation, TobinRepairsAQuarterBetter) {
