@@ -142,7 +142,12 @@ platform::Routine Bonus::DestroyZombies(Colliders targets) {
     }
     co_await Seconds{kSecondsBetweenShots * static_cast<float>(shots)};
   }
-  if (const auto player = PlayerInScene()) player->SetPlayerStatus(Player::PlayerStatuses::PLAYING);
+  if (const auto player = PlayerInScene()) {
+    // A ghost or a relocation that holds the player lets go of it by itself.
+    using enum Player::PlayerStatuses;
+    const auto status = player->PlayerStatus();
+    if (status != CAUGHT && status != REPOSITIONING) player->SetPlayerStatus(PLAYING);
+  }
   platform::Destroy(Object());
 }
 

@@ -6,8 +6,11 @@
 namespace wex {
 
 bool WexHelper::DoesSpecialBonusAlreadyExist(Bonus::TypeOfBonus kind) {
-  return kind == Bonus::TypeOfBonus::EAGLE &&
-         (platform::Find("EagleAction(Clone)") || platform::Find("Eagle(Clone)"));
+  if (kind != Bonus::TypeOfBonus::EAGLE) return false;
+  // An item waiting in the bar is switched off, and counts as much as one on the map.
+  return std::ranges::any_of(platform::AllObjectsOnOrOff(), [](const Ref<SceneObject>& each) {
+    return each && (each->Name() == "EagleAction(Clone)" || each->Name() == "Eagle(Clone)");
+  });
 }
 
 int WexHelper::DoesBonusTypeExistInQueue(Bonus::TypeOfBonus kind, const BonusQueue* queue) {

@@ -82,8 +82,10 @@ void EagleAction::SetEagleOnNestSite() {
 }
 
 void EagleAction::WaitForTouch() {
+  using enum GameLogic::GameState;
+  // Nor through the pause dialog, behind which it is hidden.
   const auto state = gameLogic->GetGameState();
-  if (state == GameLogic::GameState::COUNTING || state == GameLogic::GameState::LEVEL_ENDED) return;
+  if (state == COUNTING || state == LEVEL_ENDED || state == PAUSED || state == MENU) return;
   const auto camera = platform::Camera::Main();
   bool touched = platform::PointerHeld() && EagleTouched(platform::PointerPosition(), camera);
   // Also while the pointer is held, since that is usually the thumb on the stick.

@@ -1,5 +1,7 @@
 #include "playfield/property.h"
 
+#include <algorithm>
+
 #include "bonuses/eagle_action.h"
 #include "platform/animation/animator.h"
 #include "platform/graphics/particles.h"
@@ -109,8 +111,10 @@ void Property::Show(const SpritePtr& image) {
 void Property::StartDust() {
   if (!buildingDamageDust) return;
   buildingDamageDust->SetActive(true);
-  for (int i = 0; i < kDustSystems; ++i) {
-    buildingDamageDust->Child(i).Get<platform::ParticleSystem>()->Play();
+  const int systems = std::min(kDustSystems, buildingDamageDust->ChildCount());
+  for (int i = 0; i < systems; ++i) {
+    if (const auto dust = buildingDamageDust->Child(i).Get<platform::ParticleSystem>())
+      dust->Play();
   }
   dustStarted = platform::Now();
   buildingDust = true;

@@ -102,6 +102,10 @@ void ZombieGhost::PhysicsStep() {
 }
 
 bool ZombieGhost::Tapped() const {
+  // A touch on the pause dialog stays on the dialog.
+  using enum GameLogic::GameState;
+  const auto state = gameLogic->GetGameState();
+  if (state == PAUSED || state == MENU) return false;
   const Ref<Camera> camera = Camera::Main();
   const Ref<Collider> own = Object().Get<Collider>();
   return camera && std::ranges::any_of(Touches(), [&](const Touch& touch) {

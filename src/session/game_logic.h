@@ -368,6 +368,8 @@ class GameLogic : public platform::Component {
   Ref<SceneObject> MakeBonusItem(Vec2 position, Bonus::TypeOfBonus kind) const;
   bool MoveToFreeSpot(SceneObject& item, Vec3 firstChoice) const;
   void PutBack(Bonus& bonus);
+  /// A selected blunderbuss aims from the player whenever there is play, whatever ended meanwhile.
+  void KeepBlunderbussAimed();
 
   void CreateRoomClient();
   void PumpRoomClient();

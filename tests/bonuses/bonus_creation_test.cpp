@@ -1,4 +1,5 @@
 #include "bonuses/bonus_creator.h"
+#include "bonuses/eagle_action.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/renderer.h"
 #include "playfield/global_flock.h"
@@ -137,6 +138,22 @@ TEST_F(BonusCreation, ThereIsOneEagleAtATimeAndItIsWithdrawnForThisGameOnly) {
   EXPECT_NE(Request(EAGLE), EAGLE);
   StartQuietLevel();
   EXPECT_TRUE(Session().BonusAvailable(EAGLE));
+}
+
+TEST_F(BonusCreation, AnEagleInTheBarOrOnItsNestKeepsAnotherAway) {
+  StartQuietLevel();
+  const auto item = Collect(EAGLE);
+  ASSERT_TRUE(item && item->Collected);
+  EXPECT_EQ(Request(EAGLE), UNKNOWN) << "in the bar";
+  PressButtonOf(item);
+  TapWorld(kOpenGround);
+  RunFor(0.6s);
+  const auto eagles = platform::FindAllOfType<EagleAction>();
+  ASSERT_EQ(eagles.size(), 1);
+  EXPECT_EQ(Request(EAGLE), UNKNOWN) << "on its nest";
+  Tap(eagles.front()->Object());
+  RunUntil([&] { return !eagles.front(); }, 8s);
+  EXPECT_EQ(Request(EAGLE), EAGLE) << "once it has gone";
 }
 
 TEST_F(BonusCreation, TobinRepairsAQuarterBetter) {

@@ -104,6 +104,42 @@ TEST_F(BonusEffects, TheBlunderbussTakesGhostsFirstAndThenOneLifeAtATime) {
   EXPECT_EQ(Building("well").GetHealth(), well);
 }
 
+TEST_F(BonusEffects, ABlunderbussSelectedAcrossARoundsEndStillFiresAroundThePlayer) {
+  Hero().Object().SetPosition({15, -12});
+  const auto gun = Select(BLUNDER_BUSS);
+  bystander->KillZombie(0);
+  RunUntil([] { return Session().GetGameState() == State::LEVEL_ENDED; });
+  RunUntil([] { return Session().GetGameState() == State::PLAYING; });
+  EXPECT_TRUE(gun->IsSet());
+
+  Zombie& nearThePlayer = Stand(HeroAt() + Vec2{3, 0});
+  Zombie& nearTheTap = Stand(kOpenGround + Vec2{2, 0});
+  RunFor(1.5s);
+  TapWorld(kOpenGround);
+  RunUntil([&] { return !gun; }, 2s);
+  EXPECT_EQ(nearThePlayer.LivesLeft(), 0);
+  EXPECT_EQ(nearTheTap.LivesLeft(), 1);
+}
+
+TEST_F(BonusEffects, TheEndOfAVolleyLeavesACaughtOrRelocatedPlayerHeld) {
+  using enum Player::PlayerStatuses;
+  const Vec3 scale = Hero().Object().LocalScale();
+  for (const auto held : {CAUGHT, REPOSITIONING}) {
+    const auto gun = Select(BLUNDER_BUSS);
+    Stand(HeroAt() + Vec2{3, 0});
+    RunFor(1.5s);
+    TapWorld(kOpenGround);
+    if (held == CAUGHT) {
+      Hero().PlayerCaught(bystander->Object(), scale);
+    } else {
+      Hero().SetPlayerPositioning(true);
+    }
+    RunUntil([&] { return !gun; }, 2s);
+    EXPECT_EQ(Hero().PlayerStatus(), held);
+    Hero().PlayerCaught(nullptr, scale);
+  }
+}
+
 TEST_F(BonusEffects, ARepairNeedsABuildingOrAZombie) {
   Select(PROPERTY_REPAIR);
   TapWorld(kOpenGround);

@@ -115,6 +115,15 @@ TEST_F(Eagle, IgnoresTouchesBetweenRoundsButNotWhileTheStickIsHeld) {
   EXPECT_EQ(eagle->CurrentEagleState(), PREPARE_TO_ATTACK);
 }
 
+TEST_F(Eagle, StaysOnItsNestForATouchThroughThePauseDialog) {
+  const auto eagle = Call();
+  Press("PauseButton");
+  Tap(eagle->Object());
+  Press("PauseContinueButton");
+  RunFrames(2);
+  EXPECT_EQ(eagle->CurrentEagleState(), NEST);
+}
+
 TEST_F(Eagle, LeavesAnotherEaglesItemInSightAndAPauseHidesItWithItsShadow) {
   const auto waiting = Drop(Kind::EAGLE, {-20, -10});
   const auto eagle = Call();

@@ -94,6 +94,17 @@ TEST_F(GhostTest, ATapKillsItOnceEvenWhenFrozenAndLeavesNothingBehind) {
   for (const auto& each : art) EXPECT_FALSE(each);
 }
 
+TEST_F(GhostTest, ATouchThroughThePauseDialogSparesIt) {
+  StandZombie({-15, -8});
+  const Ref<ZombieGhost> ghost = Raise({10, 8});
+  RunFrames(3);
+  Press("PauseButton");
+  Tap(ghost->Object());
+  Press("PauseContinueButton");
+  RunFrames(2);
+  EXPECT_EQ(ghost->currentGhostState, State::HUNTING_PLAYER);
+}
+
 TEST_F(GhostTest, ASecondGhostWandersWhileTheFirstHoldsThePlayer) {
   StandZombie({-22, 0});
   const Ref<ZombieGhost> first = Raise(HeroAt() + Vec2{4, 0});

@@ -1,3 +1,4 @@
+#include "platform/graphics/particles.h"
 #include "platform/graphics/renderer.h"
 #include "platform/physics/physics.h"
 #include "playfield/arena.h"
@@ -8,6 +9,7 @@ namespace {
 
 using Building = Arena;
 using enum Property::PROPERTY_STAGE;
+using platform::ParticleSystem;
 using platform::SpriteRenderer;
 
 TEST_F(Building, GoesThroughItsStagesOneBlowAtATime) {
@@ -27,6 +29,25 @@ TEST_F(Building, GoesThroughItsStagesOneBlowAtATime) {
   EXPECT_TRUE(house.buildingDamageDust->Active());
   RunFor(0.2s);
   EXPECT_FALSE(house.buildingDamageDust->Active());
+}
+
+TEST_F(Building, RaisesWhatDustItHas) {
+  const std::function<void(SceneObject&)> losses[] = {
+      [](SceneObject& dust) { platform::DestroyNow(dust.Child(1)); },
+      [](SceneObject& dust) { platform::DestroyComponent(dust.Child(0).Get<ParticleSystem>()); },
+  };
+  for (const auto& lose : losses) {
+    Property& house = PutHouse({});
+    lose(*house.buildingDamageDust);
+    RunFrames();
+    EXPECT_NO_THROW(house.AdjustHealth(-10));
+    EXPECT_EQ(house.PropertyStage(), DAMAGE_LEVEL_1);
+    EXPECT_TRUE(house.buildingDamageDust->Active());
+    const auto left = house.buildingDamageDust->GetInChildren<ParticleSystem>();
+    ASSERT_TRUE(left);
+    EXPECT_TRUE(left->IsPlaying());
+    platform::DestroyNow(house.Object());
+  }
 }
 
 TEST_F(Building, FallsOnceIntoRubbleThatStopsNobody) {

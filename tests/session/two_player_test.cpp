@@ -1,5 +1,10 @@
+#include "platform/graphics/camera.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
 #include "playfield/global_flock.h"
 #include "playfield/player.h"
+#include "playfield/zombie.h"
+#include "playfield/zombie_ghost.h"
 #include "services/dont_destroy.h"
 #include "services/user_settings.h"
 #include "session/game_logic.h"
@@ -20,6 +25,18 @@ class TwoPlayerSession : public Duel {
     OpenStartDialog();
     Greet();
     RunUntil([] { return State() == PLAYING; });
+  }
+
+  static Zombie& StandStill(Vec2 at) {
+    Zombie& zombie = *PutZombie(at)->Get<Zombie>();
+    zombie.speed = zombie.normalSpeed = zombie.maxSpeed = 1e-4f;
+    return zombie;
+  }
+  /// With the middle of its collider there.
+  static void Move(Zombie& zombie, Vec2 to) {
+    SceneObject& object = zombie.Object();
+    object.SetPosition(
+        to - (object.Get<platform::Collider>()->Bounds().Centre() - object.Position().Xy()));
   }
 };
 
@@ -70,6 +87,51 @@ TEST_F(TwoPlayerSession, AnEmptyMapEndsNoRoundAndThePauseDialogStopsNobody) {
   RunFor(1s);
   EXPECT_EQ(State(), MENU);
   EXPECT_NE(zombie->Position(), before);
+}
+
+TEST_F(TwoPlayerSession, ThePauseDialogKeepsItsTouchesFromTheMap) {
+  StartMatch();
+  Press("PauseButton");
+  const auto continueAt = ReachablePoint(Find("PauseContinueButton"));
+  ASSERT_TRUE(continueAt);
+  Press("PauseContinueButton");
+  const Vec2 underTheButton = platform::Camera::Main()->ScreenToWorld(*continueAt);
+  Zombie& onTheMap = StandStill({-20, -4});
+  Zombie& underContinue = StandStill(underTheButton);
+  RunFor(1.5s);
+  GlobalFlock::Instance->CreateZombieGhost();
+  const Ref<ZombieGhost> ghost = platform::FindAllOfType<ZombieGhost>().back();
+  ghost->Object().SetPosition({10, 8});
+  RunFrames(3);
+
+  Press("PauseButton");
+  // With the buildings away, nothing pushes it off the spot while the dialog is up.
+  Move(underContinue, underTheButton);
+  EXPECT_EQ(State(), MENU);
+  Tap(onTheMap.Object());
+  Tap(ghost->Object());
+  // A quick tap, which begins and ends within one frame.
+  platform::feed::FingerDown(1, *continueAt);
+  platform::feed::FingerUp(1, *continueAt);
+  RunFrames(2);
+  EXPECT_EQ(State(), PLAYING);
+  EXPECT_EQ(onTheMap.LivesLeft(), 1);
+  EXPECT_EQ(underContinue.LivesLeft(), 1);
+  EXPECT_NE(ghost->currentGhostState, ZombieGhost::GhostState::DEAD);
+  Tap(onTheMap.Object());
+  EXPECT_EQ(onTheMap.LivesLeft(), 0) << "in play it could have been hit";
+}
+
+TEST_F(TwoPlayerSession, PlayTimeCountsFromTheCountdown) {
+  OpenStartDialog();
+  RunFor(20s);
+  Greet();
+  RunUntil([] { return State() == PLAYING; });
+  Hero().AdjustHealth(-Hero().GetHealth());
+  RunFor(1s);
+  EXPECT_EQ(State(), LOST_PLAYER_DEAD);
+  EXPECT_EQ(UserSettings::gamerMultiPlayerTotalTimePlayed, 2);
+  EXPECT_EQ(UserSettings::gamerMultiPlayerLongestGamePlayed, 2);
 }
 
 TEST_F(TwoPlayerSession, AGhostComesAfterTenToTwentyKillsButNeverAThird) {

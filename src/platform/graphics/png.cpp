@@ -31,6 +31,20 @@ bool HasSaneHeader(std::string_view bytes) {
          ReadNumber(bytes.substr(20)) <= kLongestSide;
 }
 
+/// Each chunk lies whole within the bytes, up to the end chunk. The decoder takes a read past the
+/// end for data, and may then meet one chunk again and again for ever.
+bool HasWholeChunks(std::string_view bytes) {
+  constexpr std::size_t kSignature = 8;
+  constexpr std::size_t kFraming = 12;  // length, name and check sum
+  for (std::size_t at = kSignature; bytes.size() - at >= kFraming;) {
+    const std::uint32_t length = ReadNumber(bytes.substr(at));
+    if (length > bytes.size() - at - kFraming) return false;
+    if (bytes.substr(at + 4, 4) == "IEND") return true;
+    at += kFraming + length;
+  }
+  return false;
+}
+
 std::string TextChunk(const PngText& text) {
   const std::string data = text.keyword + '\0' + text.text;
   const std::string named = "tEXt" + data;
@@ -42,7 +56,7 @@ void StartLibrary() { [[maybe_unused]] static const int started = IMG_Init(IMG_I
 }  // namespace
 
 std::optional<Bitmap> ReadPng(std::string_view bytes) {
-  if (!HasSaneHeader(bytes)) return std::nullopt;
+  if (!HasSaneHeader(bytes) || !HasWholeChunks(bytes)) return std::nullopt;
   StartLibrary();
   Surface decoded(
       IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));

@@ -33,6 +33,12 @@ void GameLogic::PutBack(Bonus& bonus) {
   if (player) bonus.SetPreAction(player->Object().Position(), false);
 }
 
+void GameLogic::KeepBlunderbussAimed() {
+  if (!player || CurrentlySelectedBonusType() != BLUNDER_BUSS) return;
+  const auto gun = bonuses.currentSelectedBonus->Get<Bonus>();
+  if (!gun->IsSet()) gun->SetPreAction(player->Object().Position(), true);
+}
+
 Bonus::TypeOfBonus GameLogic::CurrentlySelectedBonusType() const {
   const auto item = bonuses.currentSelectedBonus;
   return item ? item->Get<Bonus>()->GetTypeOfBonus() : UNKNOWN;

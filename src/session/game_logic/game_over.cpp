@@ -72,7 +72,8 @@ void GameLogic::GameOver(Ref<SceneObject> endedBy, GameState newGameState) {
 }
 
 void GameLogic::RecordPlayTime() const {
-  const int seconds = Saturate((platform::Now() - gameStarted) / platform::kTicksPerSecond);
+  const int seconds =
+      gameStarted == 0 ? 0 : Saturate((platform::Now() - gameStarted) / platform::kTicksPerSecond);
   if (singlePlayerGame) {
     AddPlayTime(seconds, UserSettings::gamerSinglePlayerTotalTimePlayed,
                 UserSettings::gamerSinglePlayerTotalTimePlayedConst,

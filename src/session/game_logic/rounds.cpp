@@ -54,8 +54,10 @@ void GameLogic::FrameStep() {
   if (countdownTime > 0 && currentGameState != PAUSED) countdownTime -= platform::FrameTime();
 
   if (currentGameState == PAUSED || IsLost(currentGameState)) return UpdatePauseUI();
+  // The two-player dialog takes every touch, as the pause dialog does, and the map none.
+  if (currentGameState == MENU) return;
   // A tap on "Continue" can begin and end within one frame, and was not meant for the map.
-  const bool justContinued = previousGameState == PAUSED;
+  const bool justContinued = previousGameState == PAUSED || previousGameState == MENU;
   if (currentGameState == COUNTING) {
     if (!objects.waveUI->Active()) EnableOrDisableWaveAnimation(true);
     UpdateCountdownUI();
@@ -64,6 +66,7 @@ void GameLogic::FrameStep() {
   } else if (currentGameState == PLAYING || currentGameState == WAITING_FOR_OTHER_PLAYER) {
     previousGameState = currentGameState;
   }
+  if (currentGameState == PLAYING) KeepBlunderbussAimed();
   if (!justContinued) HandleTouches();
 }
 

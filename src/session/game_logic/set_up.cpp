@@ -169,7 +169,8 @@ void GameLogic::StartConfigure() {
   globalFlock = GlobalFlock::Instance;
   const std::string& name = Object().Name();
   if (singlePlayerGame || name == "GameEngine" || name == "GameEngine(Clone)") {
-    gameStarted = platform::Now();
+    // A two-player game starts with its countdown, not with the wait for a rival.
+    if (singlePlayerGame) gameStarted = platform::Now();
     InitialiseFlockAndLevelManager();
   }
   ApplyPerk();
