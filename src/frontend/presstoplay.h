@@ -423,7 +423,8 @@ class presstoplay : public platform::Component {
 
   void ShowItemBox(Thing item, const char* titleKey, bool inUse, bool show);
   void MarkOwnedItems();
-  void BuyIfSelected(Thing item, int price, std::initializer_list<JunkShop::Ware> wares);
+  /// Buys the wares of that item for the price, or says why not.
+  void Sell(Thing item, int price, std::initializer_list<JunkShop::Ware> wares);
 
   void ShowOptionsDimmer(bool show);
   /// Sets the ticks of the controller dialog from the profile.

@@ -7,6 +7,7 @@
 #include "platform/graphics/sprite.h"
 #include "platform/storage/files.h"
 #include "scenes/avatars.h"
+#include "services/sound_manager.h"
 #include "services/wex_helper.h"
 #include "support/disk_faults.h"
 #include "support/menu_play.h"
@@ -190,11 +191,13 @@ TEST_F(Profile, AResetKeepsWhatWasPaidForAndLeavesWhatTheNextStartLoads) {
   EXPECT_EQ(UserSettings::gamerChosenLanguage, "d");
 }
 
-TEST_F(Profile, AResetShowsInTheControlsAndOnTheMap) {
+TEST_F(Profile, AResetShowsInTheControlsTheSoundAndOnTheMap) {
   PrepareRun();
   UserSettings::gamerMaxAvailableLevel = 2;
   OpenMenu();
   Menu().TiltControlSelected();
+  PressKey(platform::Key::M);
+  PressKey(platform::Key::S);
   GoToMap();
   const Ref<SceneObject> puff = Menu().map.lakeCloud->Child(0);
   const Vec3 place = puff->LocalPosition();
@@ -212,6 +215,9 @@ TEST_F(Profile, AResetShowsInTheControlsAndOnTheMap) {
   EXPECT_EQ(UserSettings::playerControlType, UserSettings::PlayerControlType::JOYSTICK_TO_THE_LEFT);
   EXPECT_LT(Distance(controls.tickImage->Position(), controls.leftControlButton->Position()),
             0.001f);
+  EXPECT_TRUE(SoundManager::Instance->MusicOn() && SoundManager::Instance->SoundOn());
+  Reboot();
+  EXPECT_TRUE(SoundManager::Instance->MusicOn() && SoundManager::Instance->SoundOn());
 }
 
 TEST_F(Profile, AResetThatCannotBeStoredErasesNothingAndSaysSo) {
