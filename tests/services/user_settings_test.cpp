@@ -126,7 +126,7 @@ TEST_F(Profile, AFailedSaveSaysSoAndKeepsTheField) {
   EXPECT_EQ(Logged("UserSettings::SaveGamerCoins, the new Gamer Coins: 30 has NOT been saved"), 1);
 }
 
-TEST_F(Profile, ThePreferencesSaveTriesEveryKeyAndReportsOneThatFails) {
+TEST_F(Profile, ThePreferencesAreStoredTogetherOrNotAtAll) {
   U::musicLevel = 0.5f;
   U::playersCurrentXP = 77;
   {
@@ -136,7 +136,7 @@ TEST_F(Profile, ThePreferencesSaveTriesEveryKeyAndReportsOneThatFails) {
   EXPECT_EQ(Logged("the User's Preferences have NOT been saved"), 1);
   Reboot();
   EXPECT_EQ(U::musicLevel, 1);
-  EXPECT_EQ(U::playersCurrentXP, 77);
+  EXPECT_EQ(U::playersCurrentXP, 0);
 }
 
 TEST_F(Profile, WhatIsSavedTogetherIsUndoneTogether) {
