@@ -234,7 +234,8 @@ class presstoplay : public platform::Component {
   void ChangeUsername();
   void ShowProfileDialog();
   void SaveUsername();
-  /// False, and nothing is saved, for a blank name.
+  /// False, and nothing is saved, for a blank name. A name that cannot be stored is not taken,
+  /// and the player is told.
   bool GamerTagTextChanged(const std::string& text);
   void HideUsernameDialog();
 
@@ -243,6 +244,9 @@ class presstoplay : public platform::Component {
   /// Keeps the coins, the junk shop's wares, the rescued neighbour, and sound and vibration.
   void ResetProfile();
   void ConfirmationUnderstood();
+  /// Tells the player, in that text, that a change could not be stored.
+  void ShowSaveFailure(const char* key);
+  void SaveFailureUnderstood();
 
   void SetFacebookButtons();
   void LinkToFacebook();

@@ -7,6 +7,7 @@
 #include "platform/graphics/sprite.h"
 #include "platform/storage/files.h"
 #include "scenes/avatars.h"
+#include "services/dont_destroy.h"
 #include "services/sound_manager.h"
 #include "services/wex_helper.h"
 #include "support/disk_faults.h"
@@ -151,6 +152,28 @@ TEST_F(Profile, ANameIsKeptAsTypedAndStaysInItsBox) {
   Reboot();
   EXPECT_EQ(UserSettings::gamerTag, std::string(24, 'W'));
   EXPECT_EQ(UserSettings::gamerTagSource, UserSettings::SOURCE::OWN);
+}
+
+TEST_F(Profile, ANameThatCannotBeStoredIsNotShownAndTheDialogSaysSo) {
+  OpenSettings();
+  Press("ChangeUsernameButton");
+  {
+    const FailingStore failing("GAMER_TAG_SOURCE");
+    TypeName("Ann");
+  }
+  EXPECT_TRUE(Menu().settings.saveFailedNotice->Active());
+  EXPECT_EQ(TextOf("SaveFailedText"), Translate("NameNotSaved"));
+  RunFor(0.3s);
+  ExpectLegibleTexts("the notice");
+  Press("SaveFailedOKButton");
+  EXPECT_EQ(Menu().currentState, STATE::SETTINGS);
+  EXPECT_EQ(TextOf("GamerNameText"), "A. Gamer");
+  Press("ChangeUsernameButton");
+  EXPECT_EQ(Menu().settings.usernameTextInput->Get<platform::TextField>()->Value(), "A. Gamer");
+
+  Reboot();
+  EXPECT_EQ(UserSettings::gamerTag, "A. Gamer");
+  EXPECT_EQ(UserSettings::gamerTagSource, UserSettings::SOURCE::DEFAULT);
 }
 
 TEST_F(Profile, AResetKeepsWhatWasPaidForAndLeavesWhatTheNextStartLoads) {
