@@ -234,7 +234,8 @@ class presstoplay : public platform::Component {
   void ChangeUsername();
   void ShowProfileDialog();
   void SaveUsername();
-  /// False, and nothing is saved, for a blank name.
+  /// False, and nothing is saved, for a blank name. A name that cannot be stored is not taken,
+  /// and the player is told.
   bool GamerTagTextChanged(const std::string& text);
   void HideUsernameDialog();
 
@@ -243,6 +244,9 @@ class presstoplay : public platform::Component {
   /// Keeps the coins, the junk shop's wares, the rescued neighbour, and sound and vibration.
   void ResetProfile();
   void ConfirmationUnderstood();
+  /// Tells the player, in that text, that a change could not be stored.
+  void ShowSaveFailure(const char* key);
+  void SaveFailureUnderstood();
 
   void SetFacebookButtons();
   void LinkToFacebook();
@@ -423,7 +427,8 @@ class presstoplay : public platform::Component {
 
   void ShowItemBox(Thing item, const char* titleKey, bool inUse, bool show);
   void MarkOwnedItems();
-  void BuyIfSelected(Thing item, int price, std::initializer_list<JunkShop::Ware> wares);
+  /// Buys the wares of that item for the price, or says why not.
+  void Sell(Thing item, int price, std::initializer_list<JunkShop::Ware> wares);
 
   void ShowOptionsDimmer(bool show);
   /// Sets the ticks of the controller dialog from the profile.

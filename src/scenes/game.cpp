@@ -2,6 +2,7 @@
 
 #include "platform/graphics/renderer.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/storage/folder_lock.h"
 #include "scenes/figures/figures.h"
 #include "scenes/game_scene/game_scene.h"
 #include "scenes/kit/kit.h"
@@ -22,11 +23,13 @@ void RegisterGame() {
   platform::RegisterScene("Levels/MainMenu", BuildMenuScene);
   platform::RegisterScene("Levels/Game Scene", BuildGameScene);
   platform::RegisterScene("Levels/Final Scene", BuildResultsScene);
+  platform::RegisterScene("SecondCopy", BuildSecondCopyScene);
 }
 
 void StartGame() {
   RegisterGame();
-  platform::LoadScene("SplashScreen");
+  // Two copies on one profile would each write back what it read, and lose the other's changes.
+  platform::LoadScene(platform::HoldSaveFolder() ? "SplashScreen" : "SecondCopy");
 }
 
 }  // namespace wex

@@ -77,9 +77,12 @@ void SoundManager::SetSoundFXVolume(float level) {
 
 void SoundManager::UpdateSoundAndMusic(bool get) {
   if (get) {
-    // The levels overrule the stored switches, which a new profile has off.
-    SetSoundFXVolume(UserSettings::soundFXLevel);
-    SetMusicVolume(UserSettings::musicLevel);
+    // A channel is heard when its switch is on and its level above 0.
+    soundFxLevel = UserSettings::soundFXLevel;
+    SetSoundOn(UserSettings::soundFXOn && soundFxLevel != 0);
+    soundFXLevel.Raise(efxSource->volume);
+    musicLevel = UserSettings::musicLevel;
+    SetMusicOn(UserSettings::musicOn && musicLevel != 0);
     return;
   }
   UserSettings::soundFXOn = soundOn;

@@ -1,5 +1,8 @@
 #include "session/level.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "platform/device/numbers.h"
 #include "platform/log.h"
 #include "platform/strings.h"
@@ -59,6 +62,45 @@ void MarkCells(Level& level, const Fields& fields, char mark) {
   const int row = RequireInt(fields[0]);
   for (std::size_t i = 1; i < fields.size(); ++i)
     level.SetObstacle(row, RequireInt(fields[i]), mark);
+}
+
+/// Far beyond any map, though well within what a float holds, so that sums of such numbers stay
+/// numbers.
+constexpr double kWorldReach = 1e4;
+
+/// A number that is not finite or lies far outside the world, as a damaged or edited text may
+/// hold. A field that is no number at all is read as 0, and is not one of these.
+bool OutsideTheWorld(std::string_view field) {
+  std::string_view text = platform::Trim(field);
+  if (text.starts_with('+')) text.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (end == text.data()) return false;
+  return error == std::errc::result_out_of_range || !std::isfinite(value) ||
+         std::abs(value) > kWorldReach;
+}
+
+/// Why the line is to be skipped, if it is; `setting` is empty for a placed-object line.
+std::optional<std::string> Refusal(std::string_view setting, std::string_view value) {
+  const Fields fields = Split(value, ",");
+  if (setting.empty() && fields.size() < 2) return "it has no x and y";
+  if (!setting.empty() && setting != "spawnarea" && setting != "nogozone") return std::nullopt;
+  for (const std::string_view field : fields) {
+    for (const std::string_view number : Split(field, "~")) {
+      if (OutsideTheWorld(number)) return "'" + std::string(number) + "' is outside the world";
+    }
+  }
+  return std::nullopt;
+}
+
+/// The first key word that the key contains, in the order in which they are tried; empty for a
+/// placed-object line.
+std::string_view SettingOf(const std::string& key) {
+  for (const std::string_view word : {"name", "bonuslist", "nogozone", "spawnarea", "obstacle",
+                                      "property", "water", "veg", "pursuitpercent"}) {
+    if (Contains(key, word)) return word;
+  }
+  return {};
 }
 
 /// False when the key is none of the settings, and so places an object.
@@ -147,11 +189,14 @@ Level Level::ParseLevel(std::string_view text) {
     const auto parts = Split(line, ":");
     if (line.starts_with('#') || parts.size() < 2) continue;
     const std::string key = platform::ToLower(parts[0]);
+    // One bad line costs that line, and not the levels.
+    if (const auto why = Refusal(SettingOf(key), parts[1])) {
+      platform::Log("Level::ParseLevel, the line '" + std::string(line) + "' is skipped, because " +
+                    *why);
+      continue;
+    }
     if (ReadSetting(level, key, parts[1])) continue;
-
-    const Fields fields = Split(parts[1], ",");
-    if (fields.size() < 2) throw Failure("the line '" + std::string(line) + "' has no x and y");
-    Place(level, key, fields);
+    Place(level, key, Split(parts[1], ","));
   }
   return level;
 }

@@ -73,11 +73,9 @@ INSTANTIATE_TEST_SUITE_P(All, ShopOffer,
                                            Offer{"d", "BundlesBox", "NoAdvertsGermanItem", 2500,
                                                  "a"}));
 
-TEST_F(Shop, TheDefaultItemBuysNothingInAnyBox) {
+TEST_F(Shop, TheDefaultItemBuysNothingInASingleBoxAndTheBundleInTheBundlesBox) {
   EnterWith(9000);
-  for (const auto& [box, item] : {std::pair{"SkinsBox", "CostumesItem"},
-                                  {"MapsBox", "MapsItem"},
-                                  {"BundlesBox", "BundleItem"}}) {
+  for (const auto& [box, item] : {std::pair{"SkinsBox", "CostumesItem"}, {"MapsBox", "MapsItem"}}) {
     Press(box);
     Press(item);
     Press(item);
@@ -90,6 +88,16 @@ TEST_F(Shop, TheDefaultItemBuysNothingInAnyBox) {
   }
   EXPECT_EQ(Owned(), "");
   EXPECT_EQ(UserSettings::gamerCoins, 9000);
+
+  Press("BundlesBox");
+  Press("NoAdvertsItem");
+  Press("NoAdvertsItem");
+  EXPECT_TRUE(Selected("DefaultItem"));
+  Buy();
+  EXPECT_EQ(Owned(), "cm");
+  EXPECT_EQ(UserSettings::gamerCoins, 7500);
+  EXPECT_EQ(TextOf("BundleItem"), Translate("Owned"));
+  ExpectRefusal("AlreadyOwned");
 }
 
 TEST_F(Shop, ABoxOpensOnTheSkinInUseAndHalfABundleIsNotOwned) {

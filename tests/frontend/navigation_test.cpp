@@ -98,6 +98,30 @@ TEST_F(Navigation, NoGlideShowsWhatLiesBehindTheVillage) {
   }
 }
 
+TEST_F(Navigation, ArrivingWritesNoPreferenceThatIsStoredAlreadyAndTheRestTogether) {
+  OpenMenu();
+  Reboot();
+  {
+    const FailingStore failing;
+    platform::LoadScene("Levels/MainMenu");
+    ArriveInMenu();
+  }
+  EXPECT_EQ(Logged("NOT been saved"), 0);
+
+  // A change refused on one key leaves the others as they were too.
+  Reboot();
+  UserSettings::vibrationOn = !UserSettings::vibrationOn;
+  UserSettings::playAsTobin = Character::TILDA;
+  {
+    const FailingStore failing("PLAY_AS");
+    platform::LoadScene("Levels/MainMenu");
+    ArriveInMenu();
+  }
+  const bool vibration = UserSettings::vibrationOn;
+  Reboot();
+  EXPECT_NE(UserSettings::vibrationOn, vibration);
+}
+
 TEST_F(Navigation, TheWelcomeAndTheSparklesShowUntilTheyHaveBeenSeenAndThatIsStored) {
   const auto restartInMenu = [&] {
     Reboot();

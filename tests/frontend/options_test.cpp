@@ -3,6 +3,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite.h"
 #include "scenes/menu/menu_scene.h"
+#include "services/dont_destroy.h"
 #include "services/sound_manager.h"
 #include "support/disk_faults.h"
 #include "support/menu_play.h"
@@ -139,10 +140,29 @@ TEST_F(Options, OddLanguageCodesAndOneThatCannotBeStored) {
     Menu().SelectLanguage(code);
     EXPECT_EQ(UserSettings::gamerChosenLanguage, chosen) << code;
   }
-  const FailingStore failing;
-  Menu().SelectLanguage("d");
+  GoToOptions();
+  Press("ProfileSettingsButtonPlate");
+  Press("ChooseLanguageButton");
+  {
+    const FailingStore failing;
+    Press("GermanButton");
+  }
   EXPECT_EQ(Logged("ptp::sl, unable to save the new Chosen Language of: 'd'"), 1);
+  EXPECT_EQ(UserSettings::gamerChosenLanguage, "gb");
   EXPECT_EQ(menu::TextOf(Menu().options.hangInThereText), "Hang in there!");
+  EXPECT_EQ(menu::SpriteOf(Menu().shop.milosShopSign)->Name(), "signEnglish");
+  EXPECT_EQ(menu::SpriteOf(Menu().language.uklanguageButton), Menu().language.ukActiveSprite);
+  EXPECT_EQ(menu::SpriteOf(Menu().language.germanlanguageButton),
+            Menu().language.germanDeactivatedSprite);
+  EXPECT_EQ(TextOf("SaveFailedText"), Translate("LanguageNotSaved"));
+  RunFor(0.3s);
+  ExpectLegibleTexts("the notice");
+  Press("SaveFailedOKButton");
+  EXPECT_TRUE(Menu().language.languageDialog->Active());
+  Press("LanguageGoBackButton");
+  EXPECT_FALSE(Menu().settings.saveFailedNotice->Active());
+  Reboot();
+  EXPECT_EQ(UserSettings::gamerChosenLanguage, "gb");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "platform/graphics/sprite.h"
 #include "platform/storage/files.h"
 #include "scenes/avatars.h"
+#include "services/dont_destroy.h"
+#include "services/sound_manager.h"
 #include "services/wex_helper.h"
 #include "support/disk_faults.h"
 #include "support/menu_play.h"
@@ -152,6 +154,28 @@ TEST_F(Profile, ANameIsKeptAsTypedAndStaysInItsBox) {
   EXPECT_EQ(UserSettings::gamerTagSource, UserSettings::SOURCE::OWN);
 }
 
+TEST_F(Profile, ANameThatCannotBeStoredIsNotShownAndTheDialogSaysSo) {
+  OpenSettings();
+  Press("ChangeUsernameButton");
+  {
+    const FailingStore failing("GAMER_TAG_SOURCE");
+    TypeName("Ann");
+  }
+  EXPECT_TRUE(Menu().settings.saveFailedNotice->Active());
+  EXPECT_EQ(TextOf("SaveFailedText"), Translate("NameNotSaved"));
+  RunFor(0.3s);
+  ExpectLegibleTexts("the notice");
+  Press("SaveFailedOKButton");
+  EXPECT_EQ(Menu().currentState, STATE::SETTINGS);
+  EXPECT_EQ(TextOf("GamerNameText"), "A. Gamer");
+  Press("ChangeUsernameButton");
+  EXPECT_EQ(Menu().settings.usernameTextInput->Get<platform::TextField>()->Value(), "A. Gamer");
+
+  Reboot();
+  EXPECT_EQ(UserSettings::gamerTag, "A. Gamer");
+  EXPECT_EQ(UserSettings::gamerTagSource, UserSettings::SOURCE::DEFAULT);
+}
+
 TEST_F(Profile, AResetKeepsWhatWasPaidForAndLeavesWhatTheNextStartLoads) {
   const auto expectReset = [] {
     EXPECT_EQ(UserSettings::gamerTag, "A. Gamer");
@@ -190,11 +214,13 @@ TEST_F(Profile, AResetKeepsWhatWasPaidForAndLeavesWhatTheNextStartLoads) {
   EXPECT_EQ(UserSettings::gamerChosenLanguage, "d");
 }
 
-TEST_F(Profile, AResetShowsInTheControlsAndOnTheMap) {
+TEST_F(Profile, AResetShowsInTheControlsTheSoundAndOnTheMap) {
   PrepareRun();
   UserSettings::gamerMaxAvailableLevel = 2;
   OpenMenu();
   Menu().TiltControlSelected();
+  PressKey(platform::Key::M);
+  PressKey(platform::Key::S);
   GoToMap();
   const Ref<SceneObject> puff = Menu().map.lakeCloud->Child(0);
   const Vec3 place = puff->LocalPosition();
@@ -212,6 +238,9 @@ TEST_F(Profile, AResetShowsInTheControlsAndOnTheMap) {
   EXPECT_EQ(UserSettings::playerControlType, UserSettings::PlayerControlType::JOYSTICK_TO_THE_LEFT);
   EXPECT_LT(Distance(controls.tickImage->Position(), controls.leftControlButton->Position()),
             0.001f);
+  EXPECT_TRUE(SoundManager::Instance->MusicOn() && SoundManager::Instance->SoundOn());
+  Reboot();
+  EXPECT_TRUE(SoundManager::Instance->MusicOn() && SoundManager::Instance->SoundOn());
 }
 
 TEST_F(Profile, AResetThatCannotBeStoredErasesNothingAndSaysSo) {

@@ -17,16 +17,23 @@ class Sound : public ServicesTest {
   }
 };
 
-TEST_F(Sound, ALevelAboveZeroSwitchesItsChannelOnAtTheStart) {
+TEST_F(Sound, AChannelSwitchedOffOrTurnedDownStaysSilentAtTheNextStart) {
   Player().SetMusicVolume(0.6f);
   Player().SetMusicOn(false);
   Player().SetSoundFXVolume(0);
   Player().UpdateSoundAndMusic(false);
   Reboot();
   EXPECT_FALSE(UserSettings::musicOn);
+  EXPECT_FALSE(Player().MusicOn());
+  EXPECT_EQ(Player().musicSource->volume, 0);
+  EXPECT_EQ(Player().MusicVolume(), 0.6f);
+  EXPECT_FALSE(Player().SoundOn());
+
+  Player().SetMusicOn(true);
+  Player().UpdateSoundAndMusic(false);
+  Reboot();
   EXPECT_TRUE(Player().MusicOn());
   EXPECT_EQ(Player().musicSource->volume, 0.6f);
-  EXPECT_FALSE(Player().SoundOn());
 }
 
 TEST_F(Sound, PoolsGrowOnDemandAndEverySourceObeysTheSwitchesAndLevels) {

@@ -44,9 +44,10 @@ class Profile : public ServicesTest {
 TEST_F(Profile, AFirstRunStoresTheDefaultPreferences) {
   EXPECT_TRUE(U::firstTimePlayed);
   EXPECT_EQ(U::getTextVersionOfUserSettings(),
-            "mon:False, son:False, ml:1,sfl:1,v:0,hs:0,ttp:0,samd:1,saud:1,amds:0, hol: 0, pct: "
+            "mon:True, son:True, ml:1,sfl:1,v:0,hs:0,ttp:0,samd:1,saud:1,amds:0, hol: 0, pct: "
             "JOYSTICK_TO_THE_LEFT, pas: TOBIN, pxp: 0");
-  EXPECT_EQ(EncryptedPrefsStore::GetInt("MUSIC_LEVEL_ON", -1), 0);
+  EXPECT_EQ(EncryptedPrefsStore::GetInt("MUSIC_LEVEL_ON", -1), 1);
+  EXPECT_EQ(EncryptedPrefsStore::GetInt("SOUND_FX_ON", -1), 1);
   EXPECT_FALSE(prefs::HasKey("PLAYER_STATS"));
   EXPECT_EQ(U::playersCurrentXPLevel, 0);
   Reboot();
@@ -125,7 +126,7 @@ TEST_F(Profile, AFailedSaveSaysSoAndKeepsTheField) {
   EXPECT_EQ(Logged("UserSettings::SaveGamerCoins, the new Gamer Coins: 30 has NOT been saved"), 1);
 }
 
-TEST_F(Profile, ThePreferencesSaveTriesEveryKeyAndReportsOneThatFails) {
+TEST_F(Profile, ThePreferencesAreStoredTogetherOrNotAtAll) {
   U::musicLevel = 0.5f;
   U::playersCurrentXP = 77;
   {
@@ -135,7 +136,7 @@ TEST_F(Profile, ThePreferencesSaveTriesEveryKeyAndReportsOneThatFails) {
   EXPECT_EQ(Logged("the User's Preferences have NOT been saved"), 1);
   Reboot();
   EXPECT_EQ(U::musicLevel, 1);
-  EXPECT_EQ(U::playersCurrentXP, 77);
+  EXPECT_EQ(U::playersCurrentXP, 0);
 }
 
 TEST_F(Profile, WhatIsSavedTogetherIsUndoneTogether) {
@@ -187,23 +188,29 @@ TEST_F(Profile, TheFriendsReplyIsStoredEvenWhenItIsNoListOfFriends) {
   EXPECT_TRUE(U::SaveFacebookFriends(std::nullopt));
 }
 
-TEST_F(Profile, TheKeysMAndSFlipWhatIsHeardAndStoreIt) {
+TEST_F(Profile, TheKeysMAndSFlipWhatIsHeardAndItLastsAcrossStarts) {
   SoundManager& player = *SoundManager::Instance;
   float toldLevel = -1;
   player.soundFXLevel.Subscribe(&player, [&](float level) { toldLevel = level; });
-  const auto gains = [&] {
-    return std::vector{player.musicSource->volume, player.efxSource->volume, toldLevel};
+  const auto gains = [] {
+    const SoundManager& now = *SoundManager::Instance;
+    return std::vector{now.musicSource->volume, now.efxSource->volume};
   };
-  // A new profile has both switches off, though both channels are heard.
   PressKey(platform::Key::M);
-  EXPECT_EQ(gains(), (std::vector<float>{0, 1, -1}));
+  EXPECT_EQ(gains(), (std::vector<float>{0, 1}));
+  EXPECT_EQ(toldLevel, -1);
   PressKey(platform::Key::S);
-  EXPECT_EQ(gains(), (std::vector<float>{0, 0, 0}));
+  EXPECT_EQ(gains(), (std::vector<float>{0, 0}));
+  EXPECT_EQ(toldLevel, 0);
+  Reboot();
+  EXPECT_FALSE(U::musicOn || U::soundFXOn);
+  EXPECT_EQ(gains(), (std::vector<float>{0, 0}));
   PressKey(platform::Key::M);
   PressKey(platform::Key::S);
-  EXPECT_EQ(gains(), (std::vector<float>{1, 1, 1}));
+  EXPECT_EQ(gains(), (std::vector<float>{1, 1}));
   Reboot();
   EXPECT_TRUE(U::musicOn && U::soundFXOn);
+  EXPECT_EQ(gains(), (std::vector<float>{1, 1}));
 }
 
 TEST_F(Profile, TheKeysMAndSDoNothingWhileTypingOrOnAMobileDevice) {

@@ -85,11 +85,25 @@ TEST_F(LevelText, WhatStandsBeforeTheFirstBlockBelongsToTheLast) {
   EXPECT_TRUE(ParseLevels("name: no block").value().empty());
 }
 
-TEST_F(LevelText, AReadThatFailsNamesTheLineAtFault) {
-  for (const std::string line : {"time: 12:30", "house:", "  # comment: x"}) {
-    EXPECT_FALSE(ParseLevels("##\nname: One\n##\n" + line + "\nname: Two"));
-    EXPECT_EQ(Logged("'" + line + "'"), 1);
+TEST_F(LevelText, ABadLineIsSkippedAndNamedAndTheRestIsRead) {
+  for (const std::string line :
+       {"time: 12:30", "house:", "  # comment: x", "spawnarea: -3e38, -3e38, 3e38, 3e38",
+        "house: inf, 1", "wall: 0,0,1e39,1,1", "nogozone: 0,0~-1e5,0~4,3", "position: 0,1e30"}) {
+    logLines.clear();
+    const auto levels = ParseLevels("##\nname: One\n##\nhouse: 1,2\n" + line + "\nname: Two");
+    ASSERT_TRUE(levels) << line;
+    ASSERT_EQ(levels->size(), 2) << line;
+    const Level& level = levels->back();
+    EXPECT_EQ(level.Name, "Two");
+    EXPECT_EQ(level.Houses.size(), 1) << line;
+    EXPECT_TRUE(level.SpawnAreas.empty() && level.NoGoZones.empty() && level.Walls.empty() &&
+                !level.Position)
+        << line;
+    EXPECT_EQ(Logged("'" + line + "'"), 1) << line;
   }
+  const Level level = Level::ParseLevel("house: x, 1e3\nspawnarea: -40, -20, 40, 20");
+  EXPECT_EQ(std::tie(level.Houses.at(0).x, level.Houses.at(0).y), std::tuple(0, 1000));
+  EXPECT_EQ(level.SpawnAreas.size(), 1);
   EXPECT_FALSE(ParseLevels(" \n"));
 }
 

@@ -1,18 +1,49 @@
 #include "platform/clock.h"
 #include "platform/graphics/sprite.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folder_lock.h"
 #include "playfield/global_flock.h"
+#include "scenes/game.h"
+#include "services/user_settings.h"
+#include "services/wex_helper.h"
 #include "session/level_loader.h"
 #include "session/loading_screen.h"
 #include "session/pause.h"
 #include "session/timer_tests.h"
 #include "support/play.h"
+#include "support/process.h"
 
 namespace wex::testing {
 namespace {
 
 using namespace platform;
 using StartUp = Play;
+
+TEST_F(StartUp, ASecondCopyOnTheSameProfileSaysSoInThePlayersLanguageAndLeavesItAlone) {
+  {
+    const Process first([] {
+      HoldSaveFolder();
+      LeaveNoteForLaterCopies("d");
+      pause();
+    });
+    for (int wait = 0; wait < 500 && NoteOfTheHolder() != "d"; ++wait) RunFrames();
+    StartGame();
+    ASSERT_TRUE(RunUntilScene("SecondCopy"));
+    const LanguageTable german = WexHelper::ReadInLanguageStrings("d").value();
+    EXPECT_EQ(TextOf("SecondCopyText"), german.at("AlreadyRunning"));
+    EXPECT_EQ(TextOf("SecondCopyQuitButton"), german.at("Close"));
+    EXPECT_FALSE(UserSettings::Instance);
+    EXPECT_FALSE(FileExists(SaveFilePath("preferences.db")));
+    Press("SecondCopyQuitButton");
+    EXPECT_TRUE(QuitRequested());
+  }
+  // The first has gone, however it went.
+  Restart();
+  Launch();
+  EXPECT_EQ(ActiveSceneName(), "SplashScreen");
+  EXPECT_EQ(NoteOfTheHolder(), "gb");
+}
 
 TEST_F(StartUp, TheMenuFollowsTheTitleOnceMoreThanAHundredZombiesAreAwake) {
   config.device.processorMegahertz = 800;

@@ -103,17 +103,30 @@ void presstoplay::PurchaseDLC() {
                             UserSettings::gamerPlayWithHalloweenMapConst};
   const JunkShop::Ware noAdverts{UserSettings::gamerNoAdverts, UserSettings::gamerNoAdvertsConst};
 
-  BuyIfSelected(shop.halloweenSkinsButton, JunkShop::kCostumesPrice, {costumes});
-  BuyIfSelected(shop.halloweenMapsButton, JunkShop::kMapsPrice, {maps});
-  BuyIfSelected(shop.halloweenBundleButton, JunkShop::kBundlePrice, {costumes, maps});
-  BuyIfSelected(shop.noAdsButton, JunkShop::kNoAdvertsPrice, {noAdverts});
-  BuyIfSelected(shop.noAdsGerButton, JunkShop::kNoAdvertsPrice, {noAdverts});
+  const auto selected = [this](Thing item) {
+    return item->Active() && StandsOn(shop.selectedShopItem, item);
+  };
+  // The open box is told by its item. In the bundles box, whatever is not freedom from adverts,
+  // the default item included, means the bundle.
+  if (shop.halloweenSkinsButton->Active()) {
+    if (selected(shop.halloweenSkinsButton))
+      Sell(shop.halloweenSkinsButton, JunkShop::kCostumesPrice, {costumes});
+  } else if (shop.halloweenMapsButton->Active()) {
+    if (selected(shop.halloweenMapsButton))
+      Sell(shop.halloweenMapsButton, JunkShop::kMapsPrice, {maps});
+  } else if (shop.halloweenBundleButton->Active()) {
+    if (selected(shop.noAdsButton)) {
+      Sell(shop.noAdsButton, JunkShop::kNoAdvertsPrice, {noAdverts});
+    } else if (selected(shop.noAdsGerButton)) {
+      Sell(shop.noAdsGerButton, JunkShop::kNoAdvertsPrice, {noAdverts});
+    } else {
+      Sell(shop.halloweenBundleButton, JunkShop::kBundlePrice, {costumes, maps});
+    }
+  }
   UpdateCoins();
 }
 
-void presstoplay::BuyIfSelected(Thing item, int price,
-                                std::initializer_list<JunkShop::Ware> wares) {
-  if (!item->Active() || !StandsOn(shop.selectedShopItem, item)) return;
+void presstoplay::Sell(Thing item, int price, std::initializer_list<JunkShop::Ware> wares) {
   const auto buy = [&] {
     for (const JunkShop::Ware& ware : wares) {
       ware.owned = true;

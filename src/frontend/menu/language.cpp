@@ -165,14 +165,16 @@ void presstoplay::SelectLanguage(const std::string& code) {
   if (chosen != UserSettings::gamerLanguageUSConst && chosen != UserSettings::gamerLanguageDConst) {
     chosen = UserSettings::gamerLanguageGBConst;
   }
-  HoistFlag(language, chosen);
 
-  UserSettings::gamerChosenLanguage = chosen;
+  // Texts, pictures and flags all stay in the stored language when the new one cannot be stored.
   if (UserSettings::SaveGamerStringValue(chosen, UserSettings::gamerChosenLanguageConst)) {
+    UserSettings::gamerChosenLanguage = chosen;
     DontDestroy::Instance->GetLanguageStrings(chosen);
   } else {
     WexHelper::AddDebug("ptp::sl, unable to save the new Chosen Language of: '" + chosen + "'");
+    if (chosen != UserSettings::gamerChosenLanguage) ShowSaveFailure("LanguageNotSaved");
   }
+  HoistFlag(language, UserSettings::gamerChosenLanguage);
   RefreshLanguage();
 }
 

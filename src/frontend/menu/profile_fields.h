@@ -39,6 +39,8 @@ struct ProfileSettings {
   Ref<SceneObject> definitelyRemoveLinkToFacebookButton;
   Ref<SceneObject> ResetConfirmed, profileResetText;
   Ref<SceneObject> facebookLinkErrorDialog, facebookLinkErrorText;
+  /// Says that a change of name or language could not be stored.
+  Ref<SceneObject> saveFailedNotice, saveFailedText;
 };
 
 }  // namespace wex

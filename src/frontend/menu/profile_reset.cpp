@@ -1,6 +1,7 @@
 #include "frontend/presstoplay.h"
 #include "platform/storage/preferences.h"
 #include "services/dont_destroy.h"
+#include "services/sound_manager.h"
 #include "services/user_settings.h"
 #include "services/wex_helper.h"
 
@@ -79,6 +80,7 @@ void presstoplay::ResetProfile() {
     WexHelper::SaveTextureToFile(nullptr, Profile::AVATAR_FILE_NAME);
     mainScreen.howToPlaySignParticleSystem->SetActive(true);
     ShowControls();
+    SoundManager::Instance->UpdateSoundAndMusic(true);
   }
   DontDestroy::Instance->GetLanguageStrings(Profile::gamerChosenLanguage);
   RefreshLanguage();

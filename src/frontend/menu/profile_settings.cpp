@@ -108,9 +108,22 @@ void presstoplay::SaveUsername() {
 
 bool presstoplay::GamerTagTextChanged(const std::string& text) {
   if (platform::IsBlank(text)) return false;
-  UserSettings::SaveGamerTag(text);
-  UserSettings::SaveGamerTagSource(UserSettings::SOURCE::OWN);
+  const bool saved = UserSettings::SaveTogether([&text] {
+    UserSettings::SaveGamerTag(text);
+    UserSettings::SaveGamerTagSource(UserSettings::SOURCE::OWN);
+  });
+  if (!saved) ShowSaveFailure("NameNotSaved");
   return true;
+}
+
+void presstoplay::ShowSaveFailure(const char* key) {
+  WexHelper::SetCustomText(settings.saveFailedText, key);
+  settings.saveFailedNotice->SetActive(true);
+}
+
+void presstoplay::SaveFailureUnderstood() {
+  WexHelper::ClickAndVibrate();
+  settings.saveFailedNotice->SetActive(false);
 }
 
 void presstoplay::HideUsernameDialog() {

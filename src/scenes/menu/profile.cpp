@@ -123,6 +123,10 @@ void BuildProfileSettings(presstoplay& c) {
                                    [&c] { c.AmUnableToConnectToFacebook(false); });
   settings.facebookLinkErrorDialog = error.dialog;
   settings.facebookLinkErrorText = error.text;
+  const Notice failure = BuildNotice("SaveFailed", kOptions, "Sprites/JunkShop/mouse", "",
+                                     [&c] { c.SaveFailureUnderstood(); });
+  settings.saveFailedNotice = failure.dialog;
+  settings.saveFailedText = failure.text;
 }
 
 }  // namespace

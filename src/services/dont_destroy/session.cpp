@@ -3,6 +3,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/strings.h"
 #include "services/dont_destroy.h"
 #include "services/user_settings.h"
@@ -78,6 +79,8 @@ int DontDestroy::Fibonacci(int n) {
 
 void DontDestroy::GetLanguageStrings(std::string_view code) {
   languageDictionary = WexHelper::ReadInLanguageStrings(code);
+  // A second copy, which may not read the profile, speaks to the player in this language.
+  if (languageDictionary) platform::LeaveNoteForLaterCopies(code);
 }
 
 std::string DontDestroy::GetLanguageString(std::string_view key) const {

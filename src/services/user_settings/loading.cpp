@@ -49,6 +49,9 @@ void UserSettings::GetSavedSettings() {
 void UserSettings::LoadPreferences() {
   LoadLevel(musicLevelKey, musicLevel);
   LoadLevel(soundFXLevelKey, soundFXLevel);
+  // A new profile, and one that has been reset, hears both.
+  if (!HasKey(musicOnKey)) musicOn = true;
+  if (!HasKey(soundFXOnKey)) soundFXOn = true;
   LoadFlag(musicOnKey, musicOn, true);
   if (HasKey(musicOnKey)) TurnMusicOnOff(musicOn, false);
   LoadFlag(soundFXOnKey, soundFXOn, true);

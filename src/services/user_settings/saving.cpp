@@ -38,6 +38,25 @@ bool SaveField(T& field, const char* key, const T& value, const std::string& sub
   return true;
 }
 
+// Each of these stores the value unless its key holds it already and passes its check. The
+// default handed to the getter differs from the value, so a failed check always stores.
+
+void StoreIfChanged(const char* key, int value) {
+  if (!platform::prefs::HasKey(key) || EncryptedPrefsStore::GetInt(key, value ^ 1) != value)
+    EncryptedPrefsStore::SetInt(key, value);
+}
+
+void StoreIfChanged(const char* key, float value) {
+  const float otherwise = value == 0 ? 1.0f : 0.0f;
+  if (!platform::prefs::HasKey(key) || EncryptedPrefsStore::GetFloat(key, otherwise) != value)
+    EncryptedPrefsStore::SetFloat(key, value);
+}
+
+void StoreIfChanged(const char* key, const std::string& value) {
+  if (!platform::prefs::HasKey(key) || EncryptedPrefsStore::GetString(key, value + "?") != value)
+    EncryptedPrefsStore::SetString(key, value);
+}
+
 /// Sets `friendsList`, which a "data" of null leaves at none. False when it is no list of friends.
 bool ReadFriends(const std::string& reply) {
   const auto json = Json::Parse(reply);
@@ -50,27 +69,27 @@ bool ReadFriends(const std::string& reply) {
 }  // namespace
 
 bool UserSettings::SaveUserPreferences() {
-  bool saved = SaveGamerFloatValue(musicLevel, musicLevelKey);
-  saved &= SaveGamerFloatValue(soundFXLevel, soundFXLevelKey);
-  saved &= SaveGamerIntValue(musicOn, musicOnKey);
-  saved &= SaveGamerIntValue(soundFXOn, soundFXOnKey);
-  saved &= SaveGamerIntValue(vibrationOn, vibrationOnKey);
-  saved &= SaveGamerIntValue(highestScore, highScoreKey);
-  saved &= SaveGamerIntValue(static_cast<int>(playerControlType), playerControlKey);
-  saved &= SaveGamerIntValue(hudOnTheLeft, hudKey);
-  saved &= SaveGamerStringValue(std::to_string(totalTimePlayed), totalTimePlayedKey);
-  saved &= SaveGamerIntValue(sendAnonymousMachineData, sendAnonymousMachineDataKey);
-  saved &= SaveGamerIntValue(sendAnonymousUsageData, sendAnonymousUsageDataKey);
-  saved &= SaveGamerIntValue(anonymousMachineDataSent, anonymousMachineDataSentKey);
-  saved &= SaveGamerIntValue(static_cast<int>(playAsTobin), playAsTobinKey);
-  saved &= SaveGamerIntValue(playersCurrentXP, playersXP);
-  if (playerStats)
-    saved &= SaveGamerStringValue(playerStats->getPlayerStatsString(), playerStatsKey);
-  if (!saved) {
-    WexHelper::AddDebug(
-        "UserSettings::SaveUserPreferences, the User's Preferences have NOT been saved");
-  }
-  return saved;
+  // One commit, and none at all when the store holds all of them already.
+  platform::prefs::Transaction transaction;
+  StoreIfChanged(musicLevelKey, musicLevel);
+  StoreIfChanged(soundFXLevelKey, soundFXLevel);
+  StoreIfChanged(musicOnKey, static_cast<int>(musicOn));
+  StoreIfChanged(soundFXOnKey, static_cast<int>(soundFXOn));
+  StoreIfChanged(vibrationOnKey, static_cast<int>(vibrationOn));
+  StoreIfChanged(highScoreKey, highestScore);
+  StoreIfChanged(playerControlKey, static_cast<int>(playerControlType));
+  StoreIfChanged(hudKey, hudOnTheLeft);
+  StoreIfChanged(totalTimePlayedKey, std::to_string(totalTimePlayed));
+  StoreIfChanged(sendAnonymousMachineDataKey, static_cast<int>(sendAnonymousMachineData));
+  StoreIfChanged(sendAnonymousUsageDataKey, static_cast<int>(sendAnonymousUsageData));
+  StoreIfChanged(anonymousMachineDataSentKey, static_cast<int>(anonymousMachineDataSent));
+  StoreIfChanged(playAsTobinKey, static_cast<int>(playAsTobin));
+  StoreIfChanged(playersXP, playersCurrentXP);
+  if (playerStats) StoreIfChanged(playerStatsKey, playerStats->getPlayerStatsString());
+  if (transaction.Commit()) return true;
+  WexHelper::AddDebug(
+      "UserSettings::SaveUserPreferences, the User's Preferences have NOT been saved");
+  return false;
 }
 
 bool UserSettings::SavePlayersXP() {

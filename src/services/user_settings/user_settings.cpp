@@ -68,7 +68,7 @@ void UserSettings::OnCreated() {
 
 void UserSettings::FrameStep() {
   if (DeviceSpecifics::isMobile || platform::TextIsBeingTyped()) return;
-  // The keys flip what is heard. A level switches its channel on whatever the profile says.
+  // The keys flip what is heard, and the profile keeps it.
   const Ref<SoundManager> player = SoundManager::Instance;
   if (platform::KeyWentDown(platform::Key::M)) {
     TurnMusicOnOff(!(player ? player->MusicOn() : musicOn), true);
