@@ -151,8 +151,26 @@ TEST_F(RoomRoad, ADeathUnderThePauseDialogIsReported) {
 }
 
 TEST_F(RoomRoad, AQuitOrALostLinkIsADropOut) {
-  Playing().RaiseEvent(static_cast<int>(Code::PLAYER_QUIT), {});
-  EXPECT_TRUE(SettleIn(PLAYER_DROPPED_OUT));
+  const GameInfo status = StatusIn(PLAYING, 5);
+  const struct {
+    Table content;
+    GameInfoPtr kept;
+  } quits[] = {{{}},
+               {{{"GAME_INFO", std::monostate{}}}},
+               {{{"GAME_INFO", 7}}},
+               {{{"GAME_INFO", "a text"}}},
+               {{{"GAME_INFO", Table{{"Sc", "many"}}}}},
+               {{{"GAME_INFO", status.GetHashtable()}}, std::make_shared<GameInfo>(status)}};
+  for (const auto& quit : quits) {
+    SCOPED_TRACE(&quit - quits);
+    RoomPeer& peer = Playing();
+    peer.RaiseEvent(static_cast<int>(Code::PLAYER_QUIT), quit.content);
+    CatchUp(peer);
+    EXPECT_EQ(Session().GetGameState(), PLAYER_DROPPED_OUT);
+    if (quit.kept) {
+      EXPECT_EQ(*Session().oppositionGameInfo, *quit.kept);
+    }
+  }
   Playing().Disconnect();
   EXPECT_TRUE(SettleIn(PLAYER_DROPPED_OUT));
   Playing();
