@@ -228,6 +228,34 @@ TEST_F(RoomRoad, AGuestWhoNeverGreetsLeavesNoZombiesAndTheRoomReopens) {
   EXPECT_EQ(Session().GetGameState(), WAITING_FOR_OTHER_PLAYER);
 }
 
+TEST_F(RoomRoad, AGuestWhoNeverGreetsIsLeftInItsRoomAndTheHostOpensANewOne) {
+  OpenStartDialog();
+  RoomPeer& mute = NewRoomPeer("mute");
+  ASSERT_TRUE(SettleOn("HostButton"));
+  Press("HostButton");
+  ASSERT_TRUE(Settle([&] { return mute.RoomCount() > 0; }));
+  mute.RequestRandomRoom(2);
+  ASSERT_TRUE(Settle([&] { return mute.Heard(Code::HELLO) > 0; }));
+  const RoomMatchClient& client = *Session().LocalMPPlayer();
+  const int first = client.CurrentRoom()->id;
+  RunFor(19s);
+  ASSERT_TRUE(client.CurrentRoom());
+  EXPECT_EQ(client.CurrentRoom()->id, first);
+
+  RunFor(1.5s);
+  ASSERT_TRUE(Settle([&] {
+    return client.State() == RoomClientState::JOINED && client.CurrentRoom()->id != first;
+  }));
+  EXPECT_TRUE(Settle([&] { return mute.CurrentRoom()->members.size() == 1; }));
+  EXPECT_EQ(Session().GetGameState(), WAITING_FOR_OTHER_PLAYER);
+  RoomPeer& next = NewRoomPeer("next");
+  ASSERT_TRUE(Settle([&] { return next.RoomCount() == 1; }));
+  next.RequestRandomRoom(2);
+  ASSERT_TRUE(Settle([&] { return next.Heard(Code::HELLO) > 0; }));
+  next.Say(Code::HELLO, "Update", "Hello from: next");
+  EXPECT_TRUE(SettleIn(COUNTING));
+}
+
 TEST_F(RoomRoad, MutatedEventsDoNoHarm) {
   RoomPeer& peer = Playing();
   const Table samples[] = {{{"Update", "Hello"}},
