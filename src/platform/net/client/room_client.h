@@ -15,7 +15,7 @@ class ServerLink;
 
 struct RoomMember {
   std::string nickname;
-  int actorNumber = 0;  ///< from 1, in the order of entering; 0 outside a room
+  int actorNumber = 0;  ///< 1 for the creator, else the lowest that was free; 0 outside a room
   bool isLocal = false;
 };
 
