@@ -118,6 +118,7 @@ bool RoomServer::CreateRoom(Client& client, const Table& body) {
   }
   const int id = NewRoomId();
   Room& room = rooms[id] = {id, ++openings, client.lobby, *name, *size, *visible, *properties};
+  queue[room.opening] = &room;
   options.log("Room " + std::to_string(room.id) + " (" + room.name + ") opened");
   Enter(client, room, Op::CreateRoom);
   return true;
@@ -127,16 +128,13 @@ bool RoomServer::JoinRandomRoom(Client& client, const Table& body) {
   const auto* size = ValueIn<int>(body, "size");
   if (!size) return false;
   // Whoever has waited longest is served first.
-  Room* longest = nullptr;
-  for (auto& [id, room] : rooms) {
-    const bool fits = room.OnOffer() && room.lobby == client.lobby && room.size == *size;
-    if (fits && (!longest || room.opening < longest->opening)) longest = &room;
+  for (auto& [opening, room] : queue) {
+    if (room->OnOffer() && room->lobby == client.lobby && room->size == *size) {
+      Enter(client, *room, Op::JoinRoom);
+      return true;
+    }
   }
-  if (longest) {
-    Enter(client, *longest, Op::JoinRoom);
-  } else {
-    Refuse(client, Op::JoinRandomRoom, Result::NoSuchRoom);
-  }
+  Refuse(client, Op::JoinRandomRoom, Result::NoSuchRoom);
   return true;
 }
 
@@ -161,10 +159,11 @@ bool RoomServer::ListRooms(const Client& client, const Table& body) {
   if (!page || !size || *size < 1 || *size > protocol::kLongestList || !filter) return false;
   Table list;
   int place = 0;
-  for (const auto& [id, room] : rooms) {
-    const bool fits =
-        room.OnOffer() && room.lobby == client.lobby && room.name.find(*filter) != room.name.npos;
-    if (fits && place++ / *size == *page) list[std::to_string(id)] = room.name;
+  // Oldest first, so that rooms opened since come after those that were listed.
+  for (const auto& [opening, room] : queue) {
+    const bool fits = room->OnOffer() && room->lobby == client.lobby &&
+                      room->name.find(*filter) != room->name.npos;
+    if (fits && place++ / *size == *page) list[std::to_string(room->id)] = room->name;
   }
   endpoint->Send(client.peer, Packet(Op::ListRooms, list));
   return true;
@@ -233,6 +232,7 @@ void RoomServer::Leave(Client& client) {
   Tell(room, Packet(Op::MemberLeft, {{"actor", client.actor}}));
   if (!room.members.empty()) return;
   options.log("Room " + std::to_string(room.id) + " (" + room.name + ") closed");
+  queue.erase(room.opening);
   rooms.erase(int{room.id});
 }
 

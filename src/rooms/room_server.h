@@ -94,6 +94,8 @@ class RoomServer {
   std::unique_ptr<platform::Endpoint> endpoint;
   std::map<Peer, Client> clients;
   std::map<int, Room> rooms;
+  /// The same, in the order of their opening.
+  std::map<std::uint64_t, Room*> queue;
   std::uint64_t openings = 0;
   /// A room that is not on offer can be joined only by who knows its id.
   std::random_device idSource;

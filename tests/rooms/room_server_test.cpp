@@ -202,6 +202,29 @@ TEST_F(Rooms, NobodyFindsAHiddenRoomByGuessingItsNumber) {
   }
 }
 
+TEST_F(Rooms, WhoeverHasWaitedLongestIsJoinedAndListedFirst) {
+  std::vector<int> ids;
+  for (int host = 0; host < 5; ++host) {
+    Guest& guest = NewGuest();
+    guest.RequestNewRoom("x", {});
+    Outcome(guest);
+    ids.push_back(guest.CurrentRoom()->id);
+  }
+  Guest& lister = NewGuest();
+  lister.RequestRoomList(1, 2, "");
+  ASSERT_TRUE(Settle([&] { return lister.responses.back().operation == Op::ListRooms; }));
+  std::set<int> listed;
+  for (const RoomListing& room : lister.responses.back().rooms) listed.insert(room.id);
+  EXPECT_EQ(listed, (std::set{ids[2], ids[3]})) << "the second page";
+
+  for (const int id : ids) {
+    Guest& joiner = NewGuest();
+    joiner.RequestRandomRoom(2);
+    ASSERT_EQ(Outcome(joiner), Result::Ok);
+    EXPECT_EQ(joiner.CurrentRoom()->id, id);
+  }
+}
+
 TEST_F(Rooms, AClientKeepsLookingUntilAServerIsThere) {
   server.reset();
   Guest& guest = *guests.emplace_back(std::make_unique<Guest>());
