@@ -24,7 +24,7 @@ std::string NicknameOf(const RoomMember* member) {
 }  // namespace
 
 void GameLogic::OnJoinedPlayer(const RoomMember* member) {
-  /// As long as a guest on the LAN is waited for.
+  // As long as a guest on the LAN is waited for.
   constexpr float kPatience = 20;
   const platform::Room* room = localMPPlayer->CurrentRoom();
   const auto members = room ? std::ssize(room->members) : 0;
