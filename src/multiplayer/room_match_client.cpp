@@ -179,10 +179,9 @@ void RoomMatchClient::TakeGameEvent(const RoomEvent& event, const RoomMember* se
 }
 
 void RoomMatchClient::TakeQuit(const Table& content) {
+  // The other has gone, whatever it had to say about its game.
   if (const auto entry = content.find(GAME_INFO); entry != content.end()) {
-    const GameInfoPtr record = GameInfo::ParseHashtable(std::get_if<Table>(&entry->second));
-    if (!record && !std::holds_alternative<std::monostate>(entry->second)) return;
-    Tell(OnEventGameInfo, record);
+    Tell(OnEventGameInfo, GameInfo::ParseHashtable(std::get_if<Table>(&entry->second)));
   }
   Tell(OnEventGameState, GameLogic::GameState::PLAYER_DROPPED_OUT);
 }

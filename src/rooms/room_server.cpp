@@ -17,9 +17,7 @@ namespace {
 constexpr int kMostClients = 4095;
 /// Far above a game's bursts, and low enough that a flood cannot fill a neighbour's queue.
 constexpr int kMostPacketsASecond = 2000;
-/// An actor number travels in one byte.
-constexpr int kLastActor = 255;
-constexpr int kCreator = 1;
+using protocol::kCreator;
 
 /// A short text that is safe to pass on and to log; null for anything else.
 const std::string* NameIn(const Table& body, std::string_view key) {
@@ -81,7 +79,7 @@ bool RoomServer::Handle(Client& client, std::string_view packet) {
     case Op::ListRooms:
       return ListRooms(client, *body);
     case Op::SetRoom:
-      return client.room && SetRoom(*client.room, *body);
+      return client.room && client.actor == kCreator && SetRoom(client, *body);
     case Op::LeaveRoom:
       if (!client.room) return false;
       Leave(client);
@@ -118,10 +116,9 @@ bool RoomServer::CreateRoom(Client& client, const Table& body) {
       EncodeTable(*properties).size() > protocol::kLargestProperties) {
     return false;
   }
-  do {
-    lastRoomId = lastRoomId % INT_MAX + 1;
-  } while (rooms.contains(lastRoomId));
-  Room& room = rooms[lastRoomId] = {lastRoomId, client.lobby, *name, *size, *visible, *properties};
+  const int id = NewRoomId();
+  Room& room = rooms[id] = {id, ++openings, client.lobby, *name, *size, *visible, *properties};
+  queue[room.opening] = &room;
   options.log("Room " + std::to_string(room.id) + " (" + room.name + ") opened");
   Enter(client, room, Op::CreateRoom);
   return true;
@@ -131,9 +128,9 @@ bool RoomServer::JoinRandomRoom(Client& client, const Table& body) {
   const auto* size = ValueIn<int>(body, "size");
   if (!size) return false;
   // Whoever has waited longest is served first.
-  for (auto& [id, room] : rooms) {
-    if (room.OnOffer() && room.lobby == client.lobby && room.size == *size) {
-      Enter(client, room, Op::JoinRoom);
+  for (auto& [opening, room] : queue) {
+    if (room->OnOffer() && room->lobby == client.lobby && room->size == *size) {
+      Enter(client, *room, Op::JoinRoom);
       return true;
     }
   }
@@ -162,21 +159,22 @@ bool RoomServer::ListRooms(const Client& client, const Table& body) {
   if (!page || !size || *size < 1 || *size > protocol::kLongestList || !filter) return false;
   Table list;
   int place = 0;
-  for (const auto& [id, room] : rooms) {
-    const bool fits =
-        room.OnOffer() && room.lobby == client.lobby && room.name.find(*filter) != room.name.npos;
-    if (fits && place++ / *size == *page) list[std::to_string(id)] = room.name;
+  // Oldest first, so that rooms opened since come after those that were listed.
+  for (const auto& [opening, room] : queue) {
+    const bool fits = room->OnOffer() && room->lobby == client.lobby &&
+                      room->name.find(*filter) != room->name.npos;
+    if (fits && place++ / *size == *page) list[std::to_string(room->id)] = room->name;
   }
   endpoint->Send(client.peer, Packet(Op::ListRooms, list));
   return true;
 }
 
-bool RoomServer::SetRoom(Room& room, const Table& body) {
+bool RoomServer::SetRoom(const Client& client, const Table& body) {
   const auto* open = ValueIn<bool>(body, "open");
   const auto* visible = ValueIn<bool>(body, "visible");
   if (!open || !visible) return false;
-  room.open = *open && room.lastActor < kLastActor;
-  room.visible = *visible;
+  client.room->open = *open;
+  client.room->visible = *visible;
   offerChanged = true;
   return true;
 }
@@ -192,11 +190,24 @@ bool RoomServer::Relay(const Client& client, std::string_view packet) {
   return true;
 }
 
+int RoomServer::NewRoomId() {
+  // From the whole positive range of the wire's 32-bit integer, so that none is worth guessing.
+  std::uniform_int_distribution<int> draw(1, INT_MAX);
+  int id = 0;
+  do {
+    id = draw(idSource);
+  } while (rooms.contains(id));
+  return id;
+}
+
 void RoomServer::Enter(Client& client, Room& room, Op answer) {
+  // A newcomer takes the lowest number that is free. The creator's is never given again, and
+  // a room holds at most eight, so there is always one in a byte.
+  int actor = answer == Op::CreateRoom ? kCreator : kCreator + 1;
+  while (room.members.contains(actor)) ++actor;
   client.room = &room;
-  client.actor = ++room.lastActor;
-  room.members[client.actor] = client.peer;
-  room.open = room.lastActor < kLastActor;
+  client.actor = actor;
+  room.members[actor] = client.peer;
   offerChanged = true;
 
   Table members;
@@ -221,6 +232,7 @@ void RoomServer::Leave(Client& client) {
   Tell(room, Packet(Op::MemberLeft, {{"actor", client.actor}}));
   if (!room.members.empty()) return;
   options.log("Room " + std::to_string(room.id) + " (" + room.name + ") closed");
+  queue.erase(room.opening);
   rooms.erase(int{room.id});
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "platform/net/endpoint.h"
@@ -42,13 +43,14 @@ class RoomServer {
 
   struct Room {
     int id = 0;
+    /// Rooms count up in the order of their opening; their ids are drawn at random.
+    std::uint64_t opening = 0;
     std::string lobby;
     std::string name;
     int size = 0;
     bool visible = true;
     Table properties;
     bool open = true;
-    int lastActor = 0;
     std::map<int, Peer> members;
 
     bool Full() const { return std::ssize(members) >= size; }
@@ -76,9 +78,10 @@ class RoomServer {
   bool JoinRandomRoom(Client& client, const Table& body);
   bool JoinRoom(Client& client, const Table& body);
   bool ListRooms(const Client& client, const Table& body);
-  bool SetRoom(Room& room, const Table& body);
+  bool SetRoom(const Client& client, const Table& body);
   bool Relay(const Client& client, std::string_view packet);
 
+  int NewRoomId();
   void Enter(Client& client, Room& room, Op answer);
   void Leave(Client& client);
   void Refuse(const Client& client, Op op, platform::protocol::Result why);
@@ -91,7 +94,11 @@ class RoomServer {
   std::unique_ptr<platform::Endpoint> endpoint;
   std::map<Peer, Client> clients;
   std::map<int, Room> rooms;
-  int lastRoomId = 0;
+  /// The same, in the order of their opening.
+  std::map<std::uint64_t, Room*> queue;
+  std::uint64_t openings = 0;
+  /// A room that is not on offer can be joined only by who knows its id.
+  std::random_device idSource;
   bool offerChanged = false;
   std::uint32_t lastHousekeeping = 0;
 };

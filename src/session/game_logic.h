@@ -316,6 +316,8 @@ class GameLogic : public platform::Component {
   void OnOtherPlayersGameInfoChanged(GameInfoPtr record);
   void OnAddNewZombies(bool super);
   void OnServerConnected(bool connected);
+  /// The guest has not greeted in time: it is left in that room, and this host opens another.
+  void LeaveSilentGuest(int roomId);
   void SetOppositionDetails(GameInfoPtr record) { oppositionGameInfo = std::move(record); }
   /// Keeps the record, and ends this game when it says that the other has ended.
   void TakeOpponentsStatus(const GameInfoPtr& record);
@@ -416,6 +418,10 @@ class GameLogic : public platform::Component {
     bool metInRoom = false;
     /// When the room client last had a server, or was looking for one.
     platform::Ticks lastBusy = 0;
+    /// For the greeting of a guest who has entered this host's room.
+    platform::TaskId greetingDeadline = 0;
+    /// A guest stayed silent, so the host is to open a room again once it has its server back.
+    bool hostAgain = false;
   } link;
 
   struct Relocation {

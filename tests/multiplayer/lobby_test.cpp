@@ -193,8 +193,15 @@ TEST_F(LobbyRoad, WhatGoesWrongOnTheLanIsToldAndLeavesAWayOn) {
 
 TEST_F(LobbyRoad, QuickPlayJoinsTheLastMatchHoweverOftenItIsPressed) {
   OpenLobby();
-  LinkPeer& first = NewMatch("first");
-  LinkPeer& last = NewMatch("last");
+  LinkPeer& one = NewMatch("one");
+  LinkPeer& other = NewMatch("other");
+  std::string lastListed;
+  one.ListMatches(0, 12, "", [&](bool, const std::string&, const std::vector<MatchInfo>& matches) {
+    lastListed = matches.back().name;
+  });
+  ASSERT_TRUE(Settle([&] { return !lastListed.empty(); }));
+  LinkPeer& last = lastListed == "one" ? one : other;
+  const LinkPeer& first = lastListed == "one" ? other : one;
   ASSERT_TRUE(SettleOn("QuickPlayBrownButton"));
   Press("QuickPlayBrownButton");
   Press("QuickPlayBrownButton");

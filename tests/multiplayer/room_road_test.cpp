@@ -151,8 +151,26 @@ TEST_F(RoomRoad, ADeathUnderThePauseDialogIsReported) {
 }
 
 TEST_F(RoomRoad, AQuitOrALostLinkIsADropOut) {
-  Playing().RaiseEvent(static_cast<int>(Code::PLAYER_QUIT), {});
-  EXPECT_TRUE(SettleIn(PLAYER_DROPPED_OUT));
+  const GameInfo status = StatusIn(PLAYING, 5);
+  const struct {
+    Table content;
+    GameInfoPtr kept;
+  } quits[] = {{{}},
+               {{{"GAME_INFO", std::monostate{}}}},
+               {{{"GAME_INFO", 7}}},
+               {{{"GAME_INFO", "a text"}}},
+               {{{"GAME_INFO", Table{{"Sc", "many"}}}}},
+               {{{"GAME_INFO", status.GetHashtable()}}, std::make_shared<GameInfo>(status)}};
+  for (const auto& quit : quits) {
+    SCOPED_TRACE(&quit - quits);
+    RoomPeer& peer = Playing();
+    peer.RaiseEvent(static_cast<int>(Code::PLAYER_QUIT), quit.content);
+    CatchUp(peer);
+    EXPECT_EQ(Session().GetGameState(), PLAYER_DROPPED_OUT);
+    if (quit.kept) {
+      EXPECT_EQ(*Session().oppositionGameInfo, *quit.kept);
+    }
+  }
   Playing().Disconnect();
   EXPECT_TRUE(SettleIn(PLAYER_DROPPED_OUT));
   Playing();
@@ -208,6 +226,34 @@ TEST_F(RoomRoad, AGuestWhoNeverGreetsLeavesNoZombiesAndTheRoomReopens) {
   peer.Disconnect();
   EXPECT_TRUE(Settle([&] { return next.RoomCount() == 1; }));
   EXPECT_EQ(Session().GetGameState(), WAITING_FOR_OTHER_PLAYER);
+}
+
+TEST_F(RoomRoad, AGuestWhoNeverGreetsIsLeftInItsRoomAndTheHostOpensANewOne) {
+  OpenStartDialog();
+  RoomPeer& mute = NewRoomPeer("mute");
+  ASSERT_TRUE(SettleOn("HostButton"));
+  Press("HostButton");
+  ASSERT_TRUE(Settle([&] { return mute.RoomCount() > 0; }));
+  mute.RequestRandomRoom(2);
+  ASSERT_TRUE(Settle([&] { return mute.Heard(Code::HELLO) > 0; }));
+  const RoomMatchClient& client = *Session().LocalMPPlayer();
+  const int first = client.CurrentRoom()->id;
+  RunFor(19s);
+  ASSERT_TRUE(client.CurrentRoom());
+  EXPECT_EQ(client.CurrentRoom()->id, first);
+
+  RunFor(1.5s);
+  ASSERT_TRUE(Settle([&] {
+    return client.State() == RoomClientState::JOINED && client.CurrentRoom()->id != first;
+  }));
+  EXPECT_TRUE(Settle([&] { return mute.CurrentRoom()->members.size() == 1; }));
+  EXPECT_EQ(Session().GetGameState(), WAITING_FOR_OTHER_PLAYER);
+  RoomPeer& next = NewRoomPeer("next");
+  ASSERT_TRUE(Settle([&] { return next.RoomCount() == 1; }));
+  next.RequestRandomRoom(2);
+  ASSERT_TRUE(Settle([&] { return next.Heard(Code::HELLO) > 0; }));
+  next.Say(Code::HELLO, "Update", "Hello from: next");
+  EXPECT_TRUE(SettleIn(COUNTING));
 }
 
 TEST_F(RoomRoad, MutatedEventsDoNoHarm) {

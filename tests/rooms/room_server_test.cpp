@@ -1,6 +1,7 @@
 #include <enet/enet.h>
 
 #include <csignal>
+#include <set>
 
 #include "rooms_fixture.h"
 #include "support/process.h"
@@ -24,8 +25,10 @@ const std::string kNewRoom = Packet(
 class Rogue {
  public:
   Rogue(Address server, std::vector<std::string> script) : script(std::move(script)) {
-    endpoint->Connect(server);
+    peer = endpoint->Connect(server).value_or(0);
   }
+  /// Once the script has been said.
+  void Say(const std::string& packet) { endpoint->Send(peer, packet); }
   void Poll() {
     endpoint->Poll({.connected =
                         [&](int peer) {
@@ -46,6 +49,7 @@ class Rogue {
  private:
   std::vector<std::string> script;
   std::unique_ptr<Endpoint> endpoint = Endpoint::Open({.address = Address::Loopback(0)});
+  int peer = 0;
 };
 
 /// Enters a room and then sends an event that is larger than any packet may be. `Endpoint` refuses
@@ -124,6 +128,101 @@ TEST_F(Rooms, NobodyGetsIntoARoomThatIsFullOrClosed) {
 
   match.first.Disconnect();
   EXPECT_TRUE(Settle([&] { return server->RoomCount() == 0; }));
+}
+
+TEST_F(Rooms, OnlyTheCreatorOpensOrClosesARoomAndOnceItHasGoneTheRoomStaysClosed) {
+  Guest& host = NewGuest();
+  host.RequestNewRoom("x", {.maxMembers = 4});
+  Outcome(host);
+  const std::string join = Packet(Op::JoinRoom, {{"id", host.CurrentRoom()->id}});
+  const std::string hide = Packet(Op::SetRoom, {{"open", false}, {"visible", false}});
+  Rogue meddler(server->LocalAddress(), {kGreeting, join, hide});
+  alsoPump = [&] { meddler.Poll(); };
+  Settle([&] { return meddler.farewell || meddler.tolerated; });
+  EXPECT_EQ(meddler.farewell, Farewell::BadPacket);
+
+  Guest& stranger = NewGuest();
+  EXPECT_TRUE(Settle([&] { return stranger.RoomCount() == 1; })) << "the room is still on offer";
+  Guest& member = NewGuest();
+  member.RequestRoom(host.CurrentRoom()->id);
+  ASSERT_EQ(Outcome(member), Result::Ok);
+  Rogue leftBehind(server->LocalAddress(), {kGreeting, join});
+  alsoPump = [&] { leftBehind.Poll(); };
+  ASSERT_TRUE(Settle([&] { return leftBehind.tolerated; }));
+
+  const int id = host.CurrentRoom()->id;
+  host.RequestLeave();
+  ASSERT_TRUE(Settle([&] { return member.CurrentRoom()->members.size() == 2; }));
+  EXPECT_FALSE(member.SetRoomAccess(true, true));
+  leftBehind.Say(Packet(Op::SetRoom, {{"open", true}, {"visible", true}}));
+  Settle([&] { return leftBehind.farewell.has_value(); });
+  EXPECT_EQ(leftBehind.farewell, Farewell::BadPacket);
+  stranger.RequestRoom(id);
+  EXPECT_EQ(Outcome(stranger), Result::RoomClosed);
+  EXPECT_EQ(stranger.RoomCount(), 0);
+}
+
+TEST_F(Rooms, ARoomOutlivesAnyNumberOfComingsAndGoings) {
+  Guest& host = NewGuest();
+  host.RequestNewRoom("x", {});
+  Outcome(host);
+  Guest& stranger = NewGuest();
+  std::set<int> actors;
+  for (int visit = 0; visit < 300; ++visit) {
+    ASSERT_TRUE(stranger.RequestRoom(host.CurrentRoom()->id));
+    ASSERT_EQ(Outcome(stranger), Result::Ok) << "visit " << visit;
+    actors.insert(stranger.localMember.actorNumber);
+    stranger.RequestLeave();
+    ASSERT_TRUE(Settle([&] { return stranger.IsConnectedAndReady(); }));
+  }
+  EXPECT_EQ(actors, std::set{2}) << "a number is free again once its member has left";
+  EXPECT_TRUE(Settle([&] { return host.CurrentRoom()->members.size() == 1; }));
+  EXPECT_EQ(stranger.RoomCount(), 1);
+}
+
+TEST_F(Rooms, NobodyFindsAHiddenRoomByGuessingItsNumber) {
+  Guest& host = NewGuest();
+  std::set<int> ids;
+  for (int room = 0; room < 20; ++room) {
+    host.RequestNewRoom("hidden", {.visible = false});
+    Outcome(host);
+    ids.insert(host.CurrentRoom()->id);
+    host.RequestLeave();
+    ASSERT_TRUE(Settle([&] { return host.IsConnectedAndReady(); }));
+  }
+  host.RequestNewRoom("hidden", {.visible = false});
+  Outcome(host);
+  EXPECT_GT(*ids.begin(), 0);
+  EXPECT_GT(*ids.rbegin() - *ids.begin(), 1 << 20) << "numbers that count up can be guessed";
+
+  Guest& stranger = NewGuest();
+  for (int guess = 1; guess <= 100; ++guess) {
+    stranger.RequestRoom(guess);
+    ASSERT_EQ(Outcome(stranger), Result::NoSuchRoom) << guess;
+  }
+}
+
+TEST_F(Rooms, WhoeverHasWaitedLongestIsJoinedAndListedFirst) {
+  std::vector<int> ids;
+  for (int host = 0; host < 5; ++host) {
+    Guest& guest = NewGuest();
+    guest.RequestNewRoom("x", {});
+    Outcome(guest);
+    ids.push_back(guest.CurrentRoom()->id);
+  }
+  Guest& lister = NewGuest();
+  lister.RequestRoomList(1, 2, "");
+  ASSERT_TRUE(Settle([&] { return lister.responses.back().operation == Op::ListRooms; }));
+  std::set<int> listed;
+  for (const RoomListing& room : lister.responses.back().rooms) listed.insert(room.id);
+  EXPECT_EQ(listed, (std::set{ids[2], ids[3]})) << "the second page";
+
+  for (const int id : ids) {
+    Guest& joiner = NewGuest();
+    joiner.RequestRandomRoom(2);
+    ASSERT_EQ(Outcome(joiner), Result::Ok);
+    EXPECT_EQ(joiner.CurrentRoom()->id, id);
+  }
 }
 
 TEST_F(Rooms, AClientKeepsLookingUntilAServerIsThere) {

@@ -34,6 +34,8 @@ inline constexpr std::size_t kEventHeaderSize = 3;
 enum class Result : std::int32_t { Ok = 0, NoSuchRoom = 1, RoomFull = 2, RoomClosed = 3 };
 
 inline constexpr int kMostMembers = 8;
+/// The actor number of a room's creator, who alone may open, close, show or hide it.
+inline constexpr int kCreator = 1;
 inline constexpr std::size_t kLongestName = 40;
 inline constexpr std::size_t kLargestProperties = 512;
 inline constexpr int kLongestList = 12;

@@ -24,24 +24,44 @@ std::string NicknameOf(const RoomMember* member) {
 }  // namespace
 
 void GameLogic::OnJoinedPlayer(const RoomMember* member) {
+  // As long as a guest on the LAN is waited for.
+  constexpr float kPatience = 20;
   const platform::Room* room = localMPPlayer->CurrentRoom();
   const auto members = room ? std::ssize(room->members) : 0;
   Note("OnJoinedPlayer, " + NicknameOf(member) + ", members: " + std::to_string(members));
   if (members != RoomMatchClient::kPlayers) return;
   localMPPlayer->SendMessage(RoomEventCode::HELLO,
                              "HELLO from " + localMPPlayer->LocalPlayer()->nickname);
+  // The room is closed to others now, so a guest who never greets would hold this host for good.
+  if (link.metInRoom || localMPPlayer->LocalPlayer()->actorNumber != platform::protocol::kCreator) {
+    return;
+  }
+  StopTask(link.greetingDeadline);
+  link.greetingDeadline = CallLater(kPatience, [this, id = room->id] { LeaveSilentGuest(id); });
 }
 
 void GameLogic::OnLeavedPlayer(const RoomMember* member) {
   Note("OnLeavedPlayer, " + NicknameOf(member));
   if (link.metInRoom) return SetGameState(PLAYER_DROPPED_OUT, nullptr);
   // They left before their greeting: a host waits for somebody else, and a guest looks again.
-  constexpr int kCreator = 1;
-  if (localMPPlayer->LocalPlayer()->actorNumber == kCreator) {
+  StopTask(link.greetingDeadline);
+  if (localMPPlayer->LocalPlayer()->actorNumber == platform::protocol::kCreator) {
     localMPPlayer->SetRoomAccess(true, true);
   } else {
     localMPPlayer->Leave(false);
   }
+}
+
+void GameLogic::LeaveSilentGuest(int roomId) {
+  const platform::Room* room = localMPPlayer ? localMPPlayer->CurrentRoom() : nullptr;
+  if (!room || room->id != roomId || link.metInRoom ||
+      currentGameState != WAITING_FOR_OTHER_PLAYER || ending.leaving) {
+    return;
+  }
+  Note("LeaveSilentGuest, no greeting came, so " + localMPPlayer->LocalPlayer()->nickname +
+       " opens another room");
+  localMPPlayer->CloseRoom();
+  link.hostAgain = true;
 }
 
 void GameLogic::OnServerConnected(bool connected) {

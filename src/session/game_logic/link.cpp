@@ -33,6 +33,10 @@ void GameLogic::PumpRoomClient() {
   } else if (platform::Now() - link.lastBusy > kRest) {
     localMPPlayer->CallConnect();
   }
+  if (link.hostAgain && state == RoomClientState::CONNECTED_TO_MASTER) {
+    link.hostAgain = false;
+    localMPPlayer->HostARoom();
+  }
   if (mpDialog && mpDialog->Active() && state != RoomClientState::JOINED) {
     hudScript->EnableDisableQuickMatchButtons(state == RoomClientState::CONNECTED_TO_MASTER &&
                                               showQuickMatch && localMPPlayer->RoomCount() > 0);

@@ -116,7 +116,9 @@ bool RoomClient::RequestRoomList(int page, int pageSize, const std::string& name
 bool RoomClient::RequestLeave() { return Request(JOINED, LEAVING, Op::LeaveRoom, {}); }
 
 bool RoomClient::SetRoomAccess(bool open, bool visible) {
-  if (!room || !Request(JOINED, JOINED, Op::SetRoom, {{"open", open}, {"visible", visible}})) {
+  // The server ends the connection of anybody else who asks.
+  if (!room || localMember.actorNumber != protocol::kCreator ||
+      !Request(JOINED, JOINED, Op::SetRoom, {{"open", open}, {"visible", visible}})) {
     return false;
   }
   room->open = open;

@@ -15,7 +15,7 @@ class ServerLink;
 
 struct RoomMember {
   std::string nickname;
-  int actorNumber = 0;  ///< from 1, in the order of entering; 0 outside a room
+  int actorNumber = 0;  ///< 1 for the creator, else the lowest that was free; 0 outside a room
   bool isLocal = false;
 };
 
@@ -111,6 +111,7 @@ class RoomClient {
   bool RequestRoom(int id);
   bool RequestRoomList(int page, int pageSize, const std::string& nameFilter);
   bool RequestLeave();
+  /// Only for the room's creator.
   bool SetRoomAccess(bool open, bool visible);
   /// To the other members of the room, reliably and in order. The code is from 0 to 255.
   bool RaiseEvent(int code, const Table& content);
