@@ -72,6 +72,16 @@ TEST_F(TwoPlayerSession, AnEmptyMapEndsNoRoundAndThePauseDialogStopsNobody) {
   EXPECT_NE(zombie->Position(), before);
 }
 
+TEST_F(TwoPlayerSession, ZombiesSentDuringTheCountdownJoinTheRound) {
+  OpenStartDialog();
+  Greet();
+  RunFor(0.5s);
+  Session().OnAddNewZombies(false);
+  Session().OnAddNewZombies(false);
+  RunUntil([] { return State() == PLAYING; });
+  EXPECT_EQ(GlobalFlock::Instance->numberOfZombies, 1 + 2 * 2);
+}
+
 TEST_F(TwoPlayerSession, AGhostComesAfterTenToTwentyKillsButNeverAThird) {
   StartMatch();
   const auto ghostsAfter = [](int kills) {
