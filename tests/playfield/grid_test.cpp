@@ -124,8 +124,9 @@ TEST_F(Planner, AChaserThatCannotSetOffHoldsOnePlaceInTheQueue) {
     stuck.SetZombieStatus(Status::CHASING_PLAYER);
     Hero().Object().SetPosition(stand + Vec2{3, 1.7f});
     RunFrames(120);
-    ASSERT_EQ(stuck.CurrentStatus(), Status::CHASING_PLAYER) << PlaceOf(Hero()).x;
+    ASSERT_EQ(stuck.CurrentStatus(), Status::CHASING_PLAYER);
 
+    // Served within the budget of a frame, unless the other one's requests stand in the way.
     const Zombie& next = Waiting(Status::LOOKING_FOR_PLAYER, false, {5, 5});
     RunFrames(2);
     EXPECT_FALSE(next.CurrentRoute().empty()) << stand.x;
