@@ -52,7 +52,7 @@ class GlobalFlock : public platform::Component {
   void PhysicsStep() override;
 
   // Rounds.
-  void SetGameLogic(Ref<GameLogic> session) { gameLogic = session; }
+  void SetGameLogic(Ref<GameLogic> session);
   void SetNumberOfZombies(int normal, int super);
   void AddANumberOfZombies(int count, bool super);
   /// What the other player sends over: two more to be released, or one super zombie at once.

@@ -112,7 +112,7 @@ class Zombie : public Entity {
   void OnCreated() override;
   void OnStarted() override;
   void OnShown() override;
-  /// Begins a new life: nothing of the last one stays but the drift of its attack strength.
+  /// Begins a new life, with nothing of the last one.
   void ResetZombie(int lives, bool isASuperZombie);
   void SetCanMove(bool move) override;
   bool GetCanMove() const { return canMove; }
@@ -300,6 +300,7 @@ class Zombie : public Entity {
     int health = 0;
     float howLongToKeepOnScreen = 0;
     float rotationAnimationSpeed = 0;
+    int attackStrength = 0;
   } birthright;
 
   struct Siege {
@@ -335,6 +336,8 @@ class Zombie : public Entity {
   Vec2 pausedVelocity;
   Route pathToLocationList;
   int headingToLocationIndex = -1;
+  /// It stands in a route queue and has had no route since.
+  bool awaitingRoute = false;
   bool isOnScreen = false;
 
   Ref<SceneObject> rotator;

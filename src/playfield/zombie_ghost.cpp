@@ -178,7 +178,12 @@ bool ZombieGhost::ChooseTargetZombie() {
 }
 
 void ZombieGhost::Carry() {
-  if (HungryZombies().empty() || (targetZombie && !targetZombie->Active())) {
+  // One that has just died lies there a while, but can no longer take the player.
+  const auto gone = [](const SceneObject& zombie) {
+    const Ref<Zombie> body = zombie.Get<Zombie>();
+    return !zombie.Active() || (body && body->LivesLeft() < 1);
+  };
+  if (HungryZombies().empty() || (targetZombie && gone(*targetZombie))) {
     targetZombie = nullptr;
   } else if (targetZombie && SamePlace(targetZombie->Position(), player->Object().Position())) {
     if (targetZombie->Get<Zombie>()->LivesLeft() < 1) targetZombie = nullptr;

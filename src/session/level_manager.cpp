@@ -33,7 +33,11 @@ void LevelManager::StartNewLevel() {
   MiloOffered = false;
   const auto [normal, super] =
       SplitZombies(DontDestroy::Fibonacci(currentRound + 1), MaxZombiesOnScreen);
-  globalFlock->SetNumberOfZombies(normal, super);
+  // What the opponent sent during the countdown is still to come.
+  const bool sentByOpponent = DontDestroy::Instance && !DontDestroy::Instance->IsSinglePlayerGame();
+  globalFlock->SetNumberOfZombies(
+      SaturatingAdd(normal, sentByOpponent ? globalFlock->numberOfZombies : 0),
+      SaturatingAdd(super, sentByOpponent ? globalFlock->numberOfSuperZombies : 0));
 }
 
 bool LevelManager::AddLevelScore(int points) {

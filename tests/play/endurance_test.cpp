@@ -23,6 +23,7 @@
 #include "services/user_settings.h"
 #include "services/wex_helper.h"
 #include "session/game_logic.h"
+#include "session/level_manager.h"
 #include "support/results_play.h"
 #include "support/test_network.h"
 
@@ -193,16 +194,36 @@ TEST_F(MonkeyEndurance, MeetsNoFailureAndIsNeverStuck) {
 
 TEST_F(Endurance, APerfectPlayerGetsThroughTheRoundInWhichThePoolRunsDry) {
   constexpr int kDryRound = 16;
+  constexpr int kKillsToAGhost = 25;
   StartRound(0, kLongForm ? 1 : kDryRound);
+  const GlobalFlock& flock = *GlobalFlock::Instance;
+  const auto killed = [] { return Session().GetGameInfo()->ZombiesKilled; };
   std::size_t mostAtOnce = 0;
+  int killedBefore = 0;
+  int roundsEnded = 0;
+  bool inPlay = true;
   PlayPerfectly(
       [&] {
         mostAtOnce = std::max(mostAtOnce, platform::IndexOf<Zombie>().size());
+        const bool playing = Session().GetGameState() == PLAYING;
+        if (inPlay && Session().GetGameState() == LEVEL_ENDED) {
+          // The round ended on its last kill: whoever is still to come is left.
+          const auto [normal, super] =
+              SplitZombies(DontDestroy::Fibonacci(Round() + 1), Session().maxZombiesOnScreen);
+          const int ghosts = killed() / kKillsToAGhost - killedBefore / kKillsToAGhost;
+          EXPECT_EQ(normal + super + ghosts,
+                    killed() - killedBefore + flock.numberOfZombies + flock.numberOfSuperZombies)
+              << "dealt = killed + left, in round " << Round();
+          killedBefore = killed();
+          ++roundsEnded;
+        }
+        inPlay = playing;
         return Round() > kDryRound || IsOver();
       },
       20min);
   EXPECT_FALSE(IsOver()) << "lost in round " << Round();
   EXPECT_EQ(mostAtOnce, GlobalFlock::Instance->entityPool.Count());
+  EXPECT_EQ(roundsEnded, kLongForm ? kDryRound : 1);
 }
 
 /// What must not pile up from game to game.

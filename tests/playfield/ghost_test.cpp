@@ -60,6 +60,18 @@ TEST_F(GhostTest, CarriesThePlayerFromZombieToZombieNearestFirstAndThenDies) {
   EXPECT_EQ(Hero().Object().LocalScale().x, 1);
 }
 
+TEST_F(GhostTest, TurnsAtOnceFromAZombieThatDiesOnTheWay) {
+  StandZombie(HeroAt() + Vec2{-14, 0});
+  const Ref<Zombie> near = StandZombie(HeroAt() + Vec2{9, 0});
+  Raise(HeroAt() + Vec2{5, 0});
+  ASSERT_TRUE(RunUntilCaught());
+  RunFor(0.2s);
+  near->KillZombie(Zombie::kDeathDelay);
+  const float from = HeroAt().x;
+  RunFor(0.3s);
+  EXPECT_LT(HeroAt().x, from);
+}
+
 TEST_F(GhostTest, DiesOnTheCatchWhenNoZombieIsInOpenView) {
   StandZombie({-40, 0});
   StandZombie({25, 0});

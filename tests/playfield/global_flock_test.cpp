@@ -44,6 +44,25 @@ TEST_F(Spawner, ReleasesOnEveryStepWhileSuperZombiesArePending) {
   EXPECT_EQ(LivesInPlay(), 81);
 }
 
+TEST_F(Spawner, ThoseAskedForWhileThePoolIsDryComeOutAsItRefills) {
+  ASSERT_EQ(Flock().CreateNormalZombies(300, false), 250);
+  Flock().MoveOrStayPutZombies(false);
+  Flock().AddANumberOfZombies(12, false);
+  Flock().AddANumberOfZombies(2, true);
+  RunFor(1.1s);
+  EXPECT_EQ(Flock().numberOfZombies, 12);
+  EXPECT_EQ(Flock().numberOfSuperZombies, 2);
+
+  const auto zombies = FindAllOfType<Zombie>();
+  for (int freed = 0; freed < 12; ++freed) {
+    Flock().ZombieDead(zombies[freed]->Object().Name(), true);
+  }
+  RunFor(0.1s);
+  EXPECT_EQ(Flock().numberOfSuperZombies, 0);
+  EXPECT_EQ(Flock().numberOfZombies, 2);
+  EXPECT_EQ(Flock().GetZombiesLeft(GlobalFlock::kZombieLives), 238 + 10 + 2 * 5);
+}
+
 TEST_F(Spawner, TheSpawnAreaDecidesTheEdge) {
   const struct {
     int level;

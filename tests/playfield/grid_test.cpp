@@ -111,6 +111,29 @@ TEST_F(Planner, AttackersKeepTheirTurnAndThoseOutOfPlayLoseIt) {
   EXPECT_EQ(WithRoutes(), 2);
 }
 
+TEST_F(Planner, AChaserThatCannotSetOffHoldsOnePlaceInTheQueue) {
+  const Vec2 westernmost = Store().GetLocationPoint(0, 10);
+  // Hemmed in on blocked ground, or just beyond the map's edge.
+  for (const Vec2 stand : {Vec2(Store().GetLocationPoint(10, 10)), westernmost - Vec2{2, 0}}) {
+    MapRows map = OpenGround();
+    for (int row = 9; row <= 11; ++row) map[row].replace(9, 3, "XXX");
+    Store().SetGridMap(map);
+    Zombie& stuck = Put(stand);
+    stuck.senses.detectionDistance = 4;
+    stuck.Object().Child(Zombie::kRotatorIndex).SetRotation(-60);
+    stuck.SetZombieStatus(Status::CHASING_PLAYER);
+    Hero().Object().SetPosition(stand + Vec2{3, 1.7f});
+    RunFrames(120);
+    ASSERT_EQ(stuck.CurrentStatus(), Status::CHASING_PLAYER);
+
+    // Served within the budget of a frame, unless the other one's requests stand in the way.
+    const Zombie& next = Waiting(Status::LOOKING_FOR_PLAYER, false, {5, 5});
+    RunFrames(2);
+    EXPECT_FALSE(next.CurrentRoute().empty()) << stand.x;
+    Flock().Reset(true);
+  }
+}
+
 TEST_F(Planner, AZombieLeftInMidWaterFindsItsWayAshore) {
   MapRows map = OpenGround();
   for (std::string& row : map) row.replace(0, 8, 8, kWaterCell);

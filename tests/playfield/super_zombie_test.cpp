@@ -128,6 +128,7 @@ TEST_F(SuperZombies, NothingOfAnEarlierLifeReachesTheNext) {
     EXPECT_EQ(zombie.growth.howLongToKeepOnScreen, 10);
     EXPECT_FALSE(CountdownOf(zombie) || zombie.SuperZombie);
     EXPECT_GE(zombie.GetAnimationRotationSpeed(), 0.4f * 0.75f);
+    EXPECT_NEAR(zombie.GetAttackStrength(), 20, 6) << "drawn around the scene's 20";
   };
   Zombie& zombie = Put({});
   PutBystander();

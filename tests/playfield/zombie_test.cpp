@@ -78,6 +78,19 @@ TEST_F(Zombies, SeeThePlayerOnlyAheadNearAndUnhidden) {
   EXPECT_EQ(zombie.CurrentStatus(), Status::LOOKING_FOR_PLAYER) << "a tree puts it off";
 }
 
+TEST_F(Zombies, PutOffByATreeOnTheWayToABuildingAskForANewRoute) {
+  Zombie& zombie = Put({});
+  RunFrames(3);
+  zombie.SetZombieStatus(Status::HEADING_TO_TARGET_LOCATION);
+  Send(zombie, {8, 0});
+  SceneObject& tree = platform::CreateObject("Tree", {1, 0}).SetTag("Veg");
+  zombie.OnContactBegin({.other = tree});
+  ASSERT_EQ(zombie.CurrentStatus(), Status::LOOKING_FOR_PLAYER);
+  EXPECT_TRUE(zombie.CurrentRoute().empty());
+  RunFrames(2);
+  EXPECT_FALSE(zombie.CurrentRoute().empty());
+}
+
 TEST(ZombieFacing, TheRotatorsDiagonalsAreWide) {
   using enum Direction;
   const std::pair<float, Player::TypeOfDirection> cases[] = {

@@ -134,6 +134,16 @@ TEST_F(TwoPlayerSession, PlayTimeCountsFromTheCountdown) {
   EXPECT_EQ(UserSettings::gamerMultiPlayerLongestGamePlayed, 2);
 }
 
+TEST_F(TwoPlayerSession, ZombiesSentDuringTheCountdownJoinTheRound) {
+  OpenStartDialog();
+  Greet();
+  RunFor(0.5s);
+  Session().OnAddNewZombies(false);
+  Session().OnAddNewZombies(false);
+  RunUntil([] { return State() == PLAYING; });
+  EXPECT_EQ(GlobalFlock::Instance->numberOfZombies, 1 + 2 * 2);
+}
+
 TEST_F(TwoPlayerSession, AGhostComesAfterTenToTwentyKillsButNeverAThird) {
   StartMatch();
   const auto ghostsAfter = [](int kills) {

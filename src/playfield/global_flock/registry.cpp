@@ -17,6 +17,13 @@ constexpr float kOutOfPlayZ = -700;
 
 }  // namespace
 
+void GlobalFlock::SetGameLogic(Ref<GameLogic> session) {
+  gameLogic = session;
+  // What was still to come in the last game does not come in the next. A round replaces it, but
+  // a match adds what arrives during its countdown.
+  numberOfZombies = numberOfSuperZombies = 0;
+}
+
 void GlobalFlock::Register(Entity& entity) {
   zombieDictionary.push_back({entity.Object().Name(), entity, dynamic_cast<Zombie*>(&entity)});
 }

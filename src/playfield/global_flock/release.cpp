@@ -59,15 +59,11 @@ void GlobalFlock::ReleaseWhenDue() {
   const bool batchDue = GlobalFlockTimer->Expired() == Timer::kExpired && numberOfZombies > 0;
   if (!batchDue && numberOfSuperZombies <= 0) return;
   GlobalFlockTimer->Restart();
+  // While the pool is dry, those that found no zombie wait for the next release.
   if (numberOfZombies > 0) {
-    const int batch = std::min(kLargestBatch, numberOfZombies);
-    CreateNormalZombies(batch, false);
-    numberOfZombies -= batch;
+    numberOfZombies -= CreateNormalZombies(std::min(kLargestBatch, numberOfZombies), false);
   }
-  if (numberOfSuperZombies > 0) {
-    CreateNormalZombies(1, true);
-    --numberOfSuperZombies;
-  }
+  if (numberOfSuperZombies > 0) numberOfSuperZombies -= CreateNormalZombies(1, true);
 }
 
 bool GlobalFlock::SessionIsPlaying() const {

@@ -21,8 +21,9 @@ void Zombie::OnContactBegin(const platform::Contact& contact) {
   } else if (tag == "Player" && !hunting) {
     if (const auto victim = other.Get<Player>()) MeetPlayer(*victim);
   } else if (tag == "Veg" && currentStatus == Status::HEADING_TO_TARGET_LOCATION) {
+    // Put off its building, it looks for a way anew rather than stand about without one.
     currentStatus = Status::LOOKING_FOR_PLAYER;
-    ResetPath(RouteRequest::NONE);
+    ResetPath(RouteRequest::NORMAL);
   } else if (tag == "Eagle" && !hunting) {
     const auto eagle = other.Get<EagleAction>();
     if (!eagle || !eagle->CanCollide()) return;

@@ -17,7 +17,8 @@ constexpr int kOrdinaryHues = 4;
 }  // namespace
 
 void Zombie::OnCreated() {
-  birthright = {score, health, growth.howLongToKeepOnScreen, look.rotationAnimationSpeed};
+  birthright = {score, health, growth.howLongToKeepOnScreen, look.rotationAnimationSpeed,
+                strength.attackStrength};
   rotator = Object().Child(kRotatorIndex);
   animator = Object().Get<platform::Animator>();
   bc2d = Object().Get<platform::BoxCollider>();
@@ -49,8 +50,9 @@ void Zombie::ResetZombie(int lives, bool isASuperZombie) {
   FindSession();
   GetAnyPaths();
 
-  const int drift = kStrengthDriftPercent * strength.attackStrength / 100;
-  strength.attackStrength += platform::RandomInt(-drift, drift + 1);
+  // Around the template's strength: drawn around the last one, it would wander off for ever.
+  const int drift = kStrengthDriftPercent * birthright.attackStrength / 100;
+  strength.attackStrength = birthright.attackStrength + platform::RandomInt(-drift, drift + 1);
   siege.attackTime = platform::Now();
   currentStatus = Status::HEADING_TO_EDGE_OF_MAP;
   SuperZombie = isASuperZombie;
@@ -76,6 +78,7 @@ void Zombie::ForgetLastLife() {
   StopSounds();
   ResetPropertyAttack();
   ResetPath(RouteRequest::NONE);
+  awaitingRoute = false;
   platform::DestroyNow(form.newRisingScoreText);
   form = {};
   siege = {};

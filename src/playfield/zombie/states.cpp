@@ -96,7 +96,9 @@ bool Zombie::ChasingPlayer() {
     ResetPath(RouteRequest::NORMAL);
     currentStatus = Status::LOOKING_FOR_PLAYER;
   } else if (pathToLocationList.empty()) {
-    ResetPath(RouteRequest::NORMAL);
+    // Once: one that cannot be served yet would ask again in every frame, and its requests would
+    // pile up in front of everybody else's.
+    if (!awaitingRoute) ResetPath(RouteRequest::NORMAL);
   } else {
     FollowPathToLocationList();
   }

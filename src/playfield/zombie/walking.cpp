@@ -14,6 +14,7 @@ void Zombie::ResetPath(RouteRequest addToQueue) {
   pathToLocationList.clear();
   if (addToQueue != RouteRequest::NONE && DontDestroy::Instance) {
     DontDestroy::Instance->AddZombieToPathQueue(this, addToQueue == RouteRequest::FRIENDLY);
+    awaitingRoute = true;
   }
 }
 
@@ -23,6 +24,7 @@ void Zombie::SetZombieRoute(Route route) {
         "Zombie::SetZombieRoute, unable to get a path so setting pathToLocationList to NULL");
   }
   pathToLocationList = std::move(route);
+  awaitingRoute = false;
   headingToLocationIndex = static_cast<int>(pathToLocationList.size()) - 1;
 }
 
