@@ -4,16 +4,6 @@
 #include "platform/log.h"
 
 namespace wex {
-namespace {
-
-void AddNewZombies(const MatchLink::Message& message, bool super) {
-  if (NetworkHandler::Instance && message.ReadInteger()) {
-    NetworkHandler::Instance->AddNewZombies(super);
-  }
-}
-
-}  // namespace
-
 Ref<GameLogic> MatchLink::Session() {
   return NetworkHandler::Instance ? NetworkHandler::Instance->GameLogicScript : nullptr;
 }
@@ -47,6 +37,12 @@ void MatchLink::SendAddSuperZombieMessage() {
 void MatchLink::AddZombieMessage(const Message& message) { AddNewZombies(message, false); }
 
 void MatchLink::AddSuperZombieMessage(const Message& message) { AddNewZombies(message, true); }
+
+void MatchLink::AddNewZombies(const Message& message, bool super) {
+  if (NetworkHandler::Instance && message.ReadInteger() && rivalZombies.Admit(super)) {
+    NetworkHandler::Instance->AddNewZombies(super);
+  }
+}
 
 void MatchLink::OnConnectFailed(platform::LinkError error) {
   platform::Log(std::string("Could not connect to server: ") + NameOf(error));

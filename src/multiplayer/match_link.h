@@ -1,5 +1,6 @@
 #pragma once
 
+#include "multiplayer/pacing_gate.h"
 #include "platform/net/client/link_manager.h"
 #include "services/vocabulary.h"
 #include "session/game_info.h"
@@ -63,6 +64,9 @@ class MatchLink : public platform::LinkManager {
 
  private:
   void SendToOpponent(short id, const std::string& payload);
+  void AddNewZombies(const Message& message, bool super);
+
+  RivalZombieGate rivalZombies;
 };
 
 }  // namespace wex

@@ -98,6 +98,25 @@ TEST_F(LobbyRoad, TheHostStartsOnceAndPlaysAsInARoom) {
   EXPECT_FALSE(LobbyManager::s_Singleton);
 }
 
+TEST_F(LobbyRoad, ARivalsZombiesComeNoFasterThanKillsCanSendThem) {
+  OpenLobby();
+  LinkPeer& peer = HostOnLan();
+  ASSERT_TRUE(SettleIn(PLAYING));
+  GlobalFlock& flock = *GlobalFlock::Instance;
+  const auto due = [&] { return flock.numberOfZombies + flock.GetZombiesLeft(flock.kZombieLives); };
+  const int before = due();
+  const std::int64_t start = PacingGate::Milliseconds();
+  constexpr int kFlood = 600;
+  for (int sent = 0; sent < kFlood; ++sent) peer.Say(1004, LinkMessage::Integer(1004));
+  CatchUp(peer);
+  const std::int64_t seconds = (PacingGate::Milliseconds() - start) / 1000 + 1;
+  const int taken = (due() - before) / 2;
+  EXPECT_GE(taken, RivalZombieGate::kMostAtOnce);
+  EXPECT_LE(taken, RivalZombieGate::kMostAtOnce + RivalZombieGate::kMostASecond * seconds);
+  EXPECT_GT(Logged("Dropped a rival's two zombies"), 0);
+  EXPECT_TRUE(peer.linked);
+}
+
 TEST_F(LobbyRoad, AGuestWhoLeavesDropsOutAndNobodyTakesTheSeat) {
   OpenLobby();
   HostOnLan().StopClient();

@@ -100,6 +100,29 @@ TEST_F(RoomRoad, ZombiesAndCountsGoBothWaysAndALateHelloChangesNothing) {
   EXPECT_GT(due(), before + 2);
 }
 
+TEST_F(RoomRoad, ARivalsZombiesComeNoFasterThanKillsCanSendThem) {
+  RoomPeer& peer = Playing();
+  GlobalFlock& flock = *GlobalFlock::Instance;
+  const auto due = [&] { return flock.numberOfZombies + flock.GetZombiesLeft(flock.kZombieLives); };
+  const int before = due();
+  const std::int64_t start = PacingGate::Milliseconds();
+  constexpr int kFlood = 600;
+  for (int sent = 0; sent < kFlood; ++sent) peer.Say(Code::ADD_ZOMBIE, "ADD_ZOMBIE", false);
+  CatchUp(peer);
+  const std::int64_t seconds = (PacingGate::Milliseconds() - start) / 1000 + 1;
+  const int taken = (due() - before) / 2;
+  EXPECT_GE(taken, RivalZombieGate::kMostAtOnce);
+  EXPECT_LE(taken, RivalZombieGate::kMostAtOnce + RivalZombieGate::kMostASecond * seconds);
+  EXPECT_GT(Logged("Dropped a rival's two zombies"), 0);
+
+  // At the pace of kills they are taken again.
+  RunFor(1s);
+  const int later = due();
+  peer.Say(Code::ADD_ZOMBIE, "ADD_ZOMBIE", false);
+  CatchUp(peer);
+  EXPECT_EQ(due(), later + 2);
+}
+
 TEST_F(RoomRoad, GreetingsDuringTheCountdownDoNotStartItAgain) {
   OpenStartDialog();
   RoomPeer& peer = HostInRoom();
