@@ -52,6 +52,8 @@ class MatchLink : public platform::LinkManager {
   void AddSuperZombieMessage(const Message& message);
 
   void OnConnectFailed(platform::LinkError error) override;
+  /// An id that the game does not know: its sender is not speaking the game's protocol.
+  void OnUnhandledMessage(const Message& message) override;
 
  protected:
   /// The connection between a host and its own client, which counts for nothing.
@@ -59,12 +61,15 @@ class MatchLink : public platform::LinkManager {
   /// The session that the link serves, if there is one yet.
   static Ref<GameLogic> Session();
 
-  /// With the server when this device runs it, and else with the client.
+  /// With the server when this device runs it, and else with the client. A message whose data is
+  /// not of its id's kind is refused before it reaches them.
   void RegisterHandlers();
+  /// Drops the link with the sender of a message that is not as the protocol says, and that alone.
+  void Refuse(const Message& message, const std::string& why);
 
  private:
   void SendToOpponent(short id, const std::string& payload);
-  void AddNewZombies(const Message& message, bool super);
+  void AddNewZombies(bool super);
 
   RivalZombieGate rivalZombies;
 };
