@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <tuple>
 
 #include "playfield/global_flock.h"
 #include "playfield/player.h"
@@ -53,7 +54,8 @@ TEST_F(RoomRoad, TheHostOffersItsLevelAndHearsAGuestOfItsOwnNickname) {
 }
 
 TEST_F(RoomRoad, TheGuestTakesStockOfTheHostsLevel) {
-  for (const auto& [own, hosts] : {std::pair{0, 4}, {4, 0}}) {
+  // A level that the game does not have is not taken.
+  for (const auto& [own, hosts, taken] : {std::tuple{0, 4, 4}, {4, 0, 0}, {2, -1, 2}, {1, 5, 1}}) {
     roomPeers.clear();
     StartServer();
     OpenStartDialog(own);
@@ -64,7 +66,7 @@ TEST_F(RoomRoad, TheGuestTakesStockOfTheHostsLevel) {
     ASSERT_TRUE(Settle([&] { return peer.Heard(Code::HELLO) > 0; }));
     peer.Say(Code::HELLO, "Update", "HELLO from peer");
     ASSERT_TRUE(SettleIn(PLAYING));
-    EXPECT_EQ(DontDestroy::Instance->CurrentGameLevel, hosts);
+    EXPECT_EQ(DontDestroy::Instance->CurrentGameLevel, taken);
 
     Session().MoveOrStayPut(false);
     for (const auto& tree : FindAllOfType<Veg>()) EXPECT_FALSE(tree->CanMove());

@@ -6,7 +6,6 @@
 #include "services/dont_destroy.h"
 #include "services/wex_helper.h"
 #include "session/initialise_game.h"
-#include "session/level.h"
 
 namespace wex {
 namespace {
@@ -20,11 +19,6 @@ void ActivateGameEngine() {
   if (const auto builder = camera ? camera->Object().Get<InitialiseGame>() : nullptr) {
     builder->ActivateGameEngine(true);
   }
-}
-
-/// A level index that comes from the other device counts only when this game has that level.
-bool IsKnownLevel(int level) {
-  return level >= 0 && level < std::ssize(DontDestroy::Instance->GameLevels);
 }
 
 std::string OwnLevel() {
@@ -78,7 +72,8 @@ void LobbyManager::SendReadyToBeginMessage(int /*unused*/) {
 void LobbyManager::OnServerReadyToBeginMessage(const Message& message) {
   const auto level = message.ReadInteger();
   if (!level || gameBegun) return;
-  if (!IsKnownLevel(*level)) return Refuse(message, "a level that the game does not have");
+  // A level index that comes from the other device counts only when this game has that level.
+  if (!DontDestroy::Instance->HasLevel(*level)) return Refuse(message, "a level the game lacks");
   platform::Log("Received OnServerReadToBeginMessage " + std::to_string(*level));
   platform::Log("Received OnServerReadToBeginMessage, message.conn: " + message.connection.address);
   platform::Log("LobbyManager::OnServerReadyToBeginMessage, IsServer: " + BoolText(IsServer()));
@@ -90,7 +85,7 @@ void LobbyManager::OnServerReadyToBeginMessage(const Message& message) {
 void LobbyManager::OnClientReadyToBeginMessage(const Message& message) {
   const auto level = message.ReadInteger();
   if (!level || gameBegun) return;
-  if (!IsKnownLevel(*level)) return Refuse(message, "a level that the game does not have");
+  if (!DontDestroy::Instance->HasLevel(*level)) return Refuse(message, "a level the game lacks");
   ActivateGameEngine();
   // A guest has no say in the level, whichever message it sends.
   const bool adopt = !IsServer() && *level != DontDestroy::Instance->CurrentGameLevel;
