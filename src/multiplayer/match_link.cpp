@@ -4,19 +4,19 @@
 #include "platform/log.h"
 
 namespace wex {
-Ref<GameLogic> MatchLink::Session() {
-  return NetworkHandler::Instance ? NetworkHandler::Instance->GameLogicScript : nullptr;
-}
-
 namespace {
 
+/// A status is a record, and every other message holds one number.
 bool IsOfItsKind(const MatchLink::Message& message) {
-  if (message.id == MatchLink::MyMsgType::Score)
-    return GameInfo::Unpack(message.payload) != nullptr;
-  return message.ReadInteger().has_value();
+  const bool status = message.id == MatchLink::MyMsgType::Score;
+  return status ? GameInfo::Unpack(message.payload) != nullptr : message.ReadInteger().has_value();
 }
 
 }  // namespace
+
+Ref<GameLogic> MatchLink::Session() {
+  return NetworkHandler::Instance ? NetworkHandler::Instance->GameLogicScript : nullptr;
+}
 
 void MatchLink::RegisterHandlers() {
   const auto handle = [this](short id, void (MatchLink::*operation)(const Message&)) {
