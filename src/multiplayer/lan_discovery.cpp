@@ -35,7 +35,10 @@ void LANDiscovery::SetServer(bool server) {
 void LANDiscovery::OnBeaconHeard(const std::string& fromAddress, const std::string& data) {
   FromAddress = fromAddress;
   Data = data;
-  broadcastReceived.Raise(data, Server());
+  // A beacon that names another device would send whoever follows it there.
+  if (data == fromAddress) broadcastReceived.Raise(fromAddress, Server());
 }
+
+std::string LANDiscovery::PayloadFor(const platform::Address& own) const { return own.HostText(); }
 
 }  // namespace wex

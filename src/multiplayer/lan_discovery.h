@@ -28,7 +28,12 @@ class LANDiscovery : public platform::LanBeacon {
   void SetServer(bool server);
   static bool IsActiveServer() { return false; }
 
+  /// Raises `broadcastReceived` only for a beacon that names the address it came from.
   void OnBeaconHeard(const std::string& fromAddress, const std::string& data) override;
+
+ protected:
+  /// Each interface's own address, so that whoever reads the payload finds this device.
+  std::string PayloadFor(const platform::Address& own) const override;
 };
 
 }  // namespace wex

@@ -205,7 +205,7 @@ class LobbyManager : public MatchLink {
   void DrawLanRow();
   void DrawGoBack();
 
-  void AwaitReady();
+  void AwaitReady(const Connection& connection);
   void BeginGame();
   void DropOut(const std::string& operation, const Connection& connection);
 

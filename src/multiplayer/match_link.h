@@ -1,5 +1,6 @@
 #pragma once
 
+#include "multiplayer/pacing_gate.h"
 #include "platform/net/client/link_manager.h"
 #include "services/vocabulary.h"
 #include "session/game_info.h"
@@ -51,6 +52,8 @@ class MatchLink : public platform::LinkManager {
   void AddSuperZombieMessage(const Message& message);
 
   void OnConnectFailed(platform::LinkError error) override;
+  /// An id that the game does not know: its sender is not speaking the game's protocol.
+  void OnUnhandledMessage(const Message& message) override;
 
  protected:
   /// The connection between a host and its own client, which counts for nothing.
@@ -58,11 +61,17 @@ class MatchLink : public platform::LinkManager {
   /// The session that the link serves, if there is one yet.
   static Ref<GameLogic> Session();
 
-  /// With the server when this device runs it, and else with the client.
+  /// With the server when this device runs it, and else with the client. A message whose data is
+  /// not of its id's kind is refused before it reaches them.
   void RegisterHandlers();
+  /// Drops the link with the sender of a message that is not as the protocol says, and that alone.
+  void Refuse(const Message& message, const std::string& why);
 
  private:
   void SendToOpponent(short id, const std::string& payload);
+  void AddNewZombies(bool super);
+
+  RivalZombieGate rivalZombies;
 };
 
 }  // namespace wex

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "platform/clock.h"
+#include "platform/log.h"
 
 namespace wex {
 
@@ -20,6 +23,57 @@ class PacingGate {
 
  private:
   std::int64_t lastReset = Milliseconds();
+};
+
+/// Lets through `perSecond` on average, and up to `burst` at once after a rest.
+class RateGate {
+ public:
+  RateGate(int perSecond, int burst) : perSecond(perSecond), burst(burst), credit(burst * 1000) {}
+
+  bool Admit() {
+    const std::int64_t now = PacingGate::Milliseconds();
+    // In thousandths of a passage, so that no fraction is lost between two calls.
+    credit = std::min<std::int64_t>(burst * 1000, credit + (now - last) * perSecond);
+    last = now;
+    if (credit < 1000) return false;
+    credit -= 1000;
+    return true;
+  }
+
+ private:
+  std::int64_t perSecond;
+  std::int64_t burst;
+  std::int64_t credit;
+  std::int64_t last = PacingGate::Milliseconds();
+};
+
+/// A rival's zombies come with its kills, a message for each kill, so none can come faster than a
+/// player kills. The quickest player we know, ten fingers that each strike in every frame, killed
+/// at most 105 in one second and 38 a second over ten seconds, in round 16 where the pool of
+/// zombies runs dry. The gate lets through half as much again at once, and a third more for as long
+/// as it goes on; what comes faster is dropped.
+class RivalZombieGate {
+ public:
+  static constexpr int kMostASecond = 50;
+  static constexpr int kMostAtOnce = 160;
+
+  /// Whether a message of the rival's zombies is to be taken; one that is not is logged.
+  bool Admit(bool super) {
+    if (gate.Admit()) return true;
+    // Once a second at most, since a flood would flood the log too.
+    if (dropped++ == 0 || logGate.IsDue()) {
+      logGate.Reset();
+      platform::Log(std::string("Dropped a rival's ") + (super ? "super zombie" : "two zombies") +
+                    ", sent faster than kills can send them; " + std::to_string(dropped) +
+                    " dropped so far.");
+    }
+    return false;
+  }
+
+ private:
+  RateGate gate{kMostASecond, kMostAtOnce};
+  PacingGate logGate{1000};
+  int dropped = 0;
 };
 
 }  // namespace wex

@@ -173,7 +173,10 @@ void RoomMatchClient::TakeGameEvent(const RoomEvent& event, const RoomMember* se
       TakeQuit(content);
       break;
     case RoomEventCode::ADD_ZOMBIE:
-      if (const auto* super = ValueIn<bool>(content, ADD_ZOMBIE)) Tell(OnEventNewZombies, *super);
+      if (const auto* super = ValueIn<bool>(content, ADD_ZOMBIE);
+          super && RivalZombies.Admit(*super)) {
+        Tell(OnEventNewZombies, *super);
+      }
       break;
   }
 }

@@ -51,6 +51,7 @@ class RoomMatchClient : public platform::RoomClient, public platform::Tracked {
   PacingGate DispatchInterval{10};
   PacingGate SendInterval{100};
   std::optional<PacingGate> UpdateOthersInterval;
+  RivalZombieGate RivalZombies;
 
   const RoomMember* LocalPlayer() const { return &localMember; }
   static std::int64_t Timestamp() { return PacingGate::Milliseconds(); }

@@ -56,6 +56,8 @@ class DontDestroy : public platform::Component {
   Ref<SceneObject> CurrentHudCanvas;
   Ref<SceneObject> NetworkGameEngine;
 
+  /// Whether `GameLevels` has one of that index.
+  bool HasLevel(int level) const;
   /// The record that `CurrentGameLevel` names; null when there is none.
   const Level* CurrentLevel() const;
   CharacterchoiceArrows::CHARACTER_CHOICE GetPlayAs() const { return playAsTobin; }

@@ -41,6 +41,28 @@ class LobbyRoad : public Duel {
     Press("JoinLANBrownButton");
   }
 
+  /// A device that has connected to this game as it hosts.
+  LinkPeer& Stranger() {
+    LinkPeer& stranger = NewLinkPeer();
+    stranger.StartClient();
+    EXPECT_TRUE(Settle([&] { return stranger.linked; }));
+    return stranger;
+  }
+
+  /// How often the host has lost a guest.
+  int Unlinked() const { return Logged("LobbyManager::OnServerUnlinked, conn.address"); }
+
+  /// The host still offers its game, and a guest who greets it plays.
+  void ExpectStillOffered() {
+    EXPECT_EQ(Lobby().currentLobbyNetworkState, NetworkState::LAN_HOSTING);
+    EXPECT_TRUE(Lobby().Object().Get<LANDiscovery>()->Server());
+    EXPECT_FALSE(Find("LobbyInfoPanel"));
+    LinkPeer& guest = Stranger();
+    guest.Say(LobbyManager::BEGIN_WEX, LinkMessage::Integer(4));
+    ASSERT_TRUE(SettleIn(COUNTING));
+    EXPECT_EQ(guest.Heard(LobbyManager::BEGIN_CLIENT_WEX), 1);
+  }
+
   void ExpectIdle() {
     RunFrames(2);
     EXPECT_EQ(Lobby().currentLobbyNetworkState, NetworkState::UNKNOWN);
@@ -98,6 +120,25 @@ TEST_F(LobbyRoad, TheHostStartsOnceAndPlaysAsInARoom) {
   EXPECT_FALSE(LobbyManager::s_Singleton);
 }
 
+TEST_F(LobbyRoad, ARivalsZombiesComeNoFasterThanKillsCanSendThem) {
+  OpenLobby();
+  LinkPeer& peer = HostOnLan();
+  ASSERT_TRUE(SettleIn(PLAYING));
+  GlobalFlock& flock = *GlobalFlock::Instance;
+  const auto due = [&] { return flock.numberOfZombies + flock.GetZombiesLeft(flock.kZombieLives); };
+  const int before = due();
+  const std::int64_t start = PacingGate::Milliseconds();
+  constexpr int kFlood = 600;
+  for (int sent = 0; sent < kFlood; ++sent) peer.Say(1004, LinkMessage::Integer(1004));
+  CatchUp(peer);
+  const std::int64_t seconds = (PacingGate::Milliseconds() - start) / 1000 + 1;
+  const int taken = (due() - before) / 2;
+  EXPECT_GE(taken, RivalZombieGate::kMostAtOnce);
+  EXPECT_LE(taken, RivalZombieGate::kMostAtOnce + RivalZombieGate::kMostASecond * seconds);
+  EXPECT_GT(Logged("Dropped a rival's two zombies"), 0);
+  EXPECT_TRUE(peer.linked);
+}
+
 TEST_F(LobbyRoad, AGuestWhoLeavesDropsOutAndNobodyTakesTheSeat) {
   OpenLobby();
   HostOnLan().StopClient();
@@ -108,6 +149,48 @@ TEST_F(LobbyRoad, AGuestWhoLeavesDropsOutAndNobodyTakesTheSeat) {
   late.Say(1002, LinkMessage::Integer(0));
   ASSERT_TRUE(Settle([&] { return !late.linked; }));
   EXPECT_EQ(late.Heard(1003), 0);
+}
+
+TEST_F(LobbyRoad, AStrangerWhoBreaksTheProtocolIsDroppedAndTheHostGoesOnOffering) {
+  OpenLobby(2);
+  Press("CreateLANBrownButton");
+  const struct {
+    short id;
+    std::string payload;
+  } messages[] = {
+      {7, LinkMessage::Integer(7)},  // an id that the game does not know
+      {LobbyManager::DIED, LinkMessage::Integer(LobbyManager::DIED)},
+      {1002, "\x80"},                    // not a whole number
+      {1002, LinkMessage::Integer(-1)},  // a level that the game does not have
+      {1004, ""},
+      {kStatus, "not a status"},
+  };
+  for (const auto& [id, payload] : messages) {
+    SCOPED_TRACE(id);
+    LinkPeer& stranger = Stranger();
+    stranger.Say(id, payload);
+    ASSERT_TRUE(Settle([&] { return !stranger.linked; }));
+  }
+  const int unlinked = Unlinked();
+  Stranger().StopClient();
+  ASSERT_TRUE(Settle([&] { return Unlinked() > unlinked; }));
+  LinkPeer& silent = Stranger();
+  RunFor(21s);
+  ASSERT_TRUE(Settle([&] { return !silent.linked; }));
+  EXPECT_EQ(Session().GetGameState(), WAITING_FOR_OTHER_PLAYER);
+  ExpectStillOffered();
+}
+
+TEST_F(LobbyRoad, AHostThatOffersALevelTheGameDoesNotHaveIsLeft) {
+  OpenLobby(1);
+  LinkPeer& host = NewLinkPeer();
+  ASSERT_TRUE(host.StartHost());
+  JoinOnLan();
+  ASSERT_TRUE(Settle([&] { return host.Heard(1002) == 1; }));
+  host.Say(1003, LinkMessage::Integer(-1));  // 0xFFFFFFFF on the wire
+  ExpectComplaint("NoAnswer");
+  EXPECT_FALSE(host.linked);
+  EXPECT_EQ(DontDestroy::Instance->CurrentGameLevel, 1);
 }
 
 TEST_F(LobbyRoad, AThirdDeviceDoesNotDisturbTheMatch) {
@@ -142,7 +225,9 @@ TEST_F(LobbyRoad, AnIpV6BeaconIsNotReadAsANameAndAPort) {
 
 TEST_F(LobbyRoad, OnlyABeaconWithAnAddressIsFollowed) {
   OpenLobby();
-  for (const char* payload : {"example.org", "localhost", "127.0.0.1:22", "1.2.3.4 "}) {
+  // It comes from 127.0.0.1, and the others name another device.
+  for (const char* payload :
+       {"example.org", "localhost", "127.0.0.1:22", "1.2.3.4 ", "127.0.0.2", "::1", "1:22::1"}) {
     SceneObject& beacon = NewBeacon(payload);
     ASSERT_TRUE(Settle([&] { return Lobby().Object().Get<LANDiscovery>()->Data == payload; }));
     DestroyNow(beacon);
@@ -269,26 +354,28 @@ TEST_F(LobbyRoad, GoingBackStopsHostingAndTheLobbyFollowsInItsOwnTime) {
 
 TEST_F(LobbyRoad, MutatedMessagesDoNoHarm) {
   OpenLobby();
-  LinkPeer& host = NewLinkPeer();
-  host.StartHost();
-  JoinOnLan();
-  ASSERT_TRUE(Settle([&] { return host.linked; }));
-  host.Say(1003, LinkMessage::Integer(1 << 30));
-  ASSERT_TRUE(SettleIn(PLAYING));
-
+  Press("CreateLANBrownButton");
   const std::string samples[] = {StatusIn(PLAYING, -1).Pack(), LinkMessage::Integer(1004)};
-  const short ids[] = {48, 48, 48, 1002, 1003, 1004, 1005, 1006};
+  const short ids[] = {48, 48, 1002, 1003, 1004, 1005};
   std::mt19937 chance(1);
-  for (int batch = 0; batch < 20; ++batch) {
-    for (int sent = 0; sent < 50; ++sent) {
-      const std::string payload = MutatedPacket(samples[chance() % 2], chance);
-      const auto status = GameInfo::Unpack(payload);
-      if (status && GameLogic::IsOver(static_cast<GameLogic::GameState>(status->State))) continue;
-      host.Say(ids[chance() % std::size(ids)], payload);
-    }
-    CatchUp(host);
+  for (int sent = 0; sent < 40; ++sent) {
+    const short id = ids[chance() % std::size(ids)];
+    const LinkMessage message{id, MutatedPacket(samples[chance() % 2], chance)};
+    // A greeting that is sound would begin the game, and a sound result would end it.
+    if ((id == 1002 || id == 1003) && message.ReadInteger()) continue;
+    const auto status = GameInfo::Unpack(message.payload);
+    if (status && GameLogic::IsOver(static_cast<GameLogic::GameState>(status->State))) continue;
+    const int unlinked = Unlinked();
+    LinkPeer& stranger = Stranger();
+    stranger.Say(id, message.payload);
+    stranger.Say(kStatus, StatusIn(PLAYING, ++marks).Pack());
+    ASSERT_TRUE(Settle([&] { return !stranger.linked || Session().OpponentZombiesLeft == marks; }));
+    stranger.StopClient();
+    ASSERT_TRUE(Settle([&] { return Unlinked() > unlinked; }));
+    DestroyNow(stranger.Object());
   }
-  EXPECT_TRUE(host.linked);
+  EXPECT_EQ(Session().GetGameState(), WAITING_FOR_OTHER_PLAYER);
+  ExpectStillOffered();
 }
 
 TEST_F(LobbyRoad, WhatArrivesBeforeTheSessionIsBoundIsAppliedAtTheStart) {

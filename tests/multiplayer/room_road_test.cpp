@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <tuple>
 
 #include "playfield/global_flock.h"
 #include "playfield/player.h"
@@ -53,7 +54,8 @@ TEST_F(RoomRoad, TheHostOffersItsLevelAndHearsAGuestOfItsOwnNickname) {
 }
 
 TEST_F(RoomRoad, TheGuestTakesStockOfTheHostsLevel) {
-  for (const auto& [own, hosts] : {std::pair{0, 4}, {4, 0}}) {
+  // A level that the game does not have is not taken.
+  for (const auto& [own, hosts, taken] : {std::tuple{0, 4, 4}, {4, 0, 0}, {2, -1, 2}, {1, 5, 1}}) {
     roomPeers.clear();
     StartServer();
     OpenStartDialog(own);
@@ -64,7 +66,7 @@ TEST_F(RoomRoad, TheGuestTakesStockOfTheHostsLevel) {
     ASSERT_TRUE(Settle([&] { return peer.Heard(Code::HELLO) > 0; }));
     peer.Say(Code::HELLO, "Update", "HELLO from peer");
     ASSERT_TRUE(SettleIn(PLAYING));
-    EXPECT_EQ(DontDestroy::Instance->CurrentGameLevel, hosts);
+    EXPECT_EQ(DontDestroy::Instance->CurrentGameLevel, taken);
 
     Session().MoveOrStayPut(false);
     for (const auto& tree : FindAllOfType<Veg>()) EXPECT_FALSE(tree->CanMove());
@@ -98,6 +100,29 @@ TEST_F(RoomRoad, ZombiesAndCountsGoBothWaysAndALateHelloChangesNothing) {
   peer.Say(Code::ADD_ZOMBIE, "ADD_ZOMBIE", true);
   CatchUp(peer);
   EXPECT_GT(due(), before + 2);
+}
+
+TEST_F(RoomRoad, ARivalsZombiesComeNoFasterThanKillsCanSendThem) {
+  RoomPeer& peer = Playing();
+  GlobalFlock& flock = *GlobalFlock::Instance;
+  const auto due = [&] { return flock.numberOfZombies + flock.GetZombiesLeft(flock.kZombieLives); };
+  const int before = due();
+  const std::int64_t start = PacingGate::Milliseconds();
+  constexpr int kFlood = 600;
+  for (int sent = 0; sent < kFlood; ++sent) peer.Say(Code::ADD_ZOMBIE, "ADD_ZOMBIE", false);
+  CatchUp(peer);
+  const std::int64_t seconds = (PacingGate::Milliseconds() - start) / 1000 + 1;
+  const int taken = (due() - before) / 2;
+  EXPECT_GE(taken, RivalZombieGate::kMostAtOnce);
+  EXPECT_LE(taken, RivalZombieGate::kMostAtOnce + RivalZombieGate::kMostASecond * seconds);
+  EXPECT_GT(Logged("Dropped a rival's two zombies"), 0);
+
+  // At the pace of kills they are taken again.
+  RunFor(1s);
+  const int later = due();
+  peer.Say(Code::ADD_ZOMBIE, "ADD_ZOMBIE", false);
+  CatchUp(peer);
+  EXPECT_EQ(due(), later + 2);
 }
 
 TEST_F(RoomRoad, GreetingsDuringTheCountdownDoNotStartItAgain) {

@@ -143,7 +143,8 @@ void LobbyManager::JoinOnLan() {
 }
 
 void LobbyManager::OnBroadcastReceived(const std::string& ipAddress, bool /*server*/) {
-  if (!platform::IsIpAddress(ipAddress)) return;
+  // The game's links are IPv4.
+  if (!platform::IsIpV4Address(ipAddress)) return;
   networkAddress = ipAddress;
   Switch(objects.lanJoinButton, CanJoinOnLan());
 }

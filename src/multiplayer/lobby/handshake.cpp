@@ -35,7 +35,7 @@ void LobbyManager::OnServerLinked(const Connection& connection) {
   RegisterHandlers();
   showGUI = false;
   HidePopupDialog();
-  AwaitReady();
+  AwaitReady(connection);
 }
 
 void LobbyManager::OnClientLinked(const Connection& connection) {
@@ -50,14 +50,17 @@ void LobbyManager::OnClientLinked(const Connection& connection) {
     RegisterHandlers();
   }
   SendReadyToBeginMessage(0);
-  AwaitReady();
+  AwaitReady(connection);
 }
 
-/// The lobby is out of sight by now, so a peer that says nothing must not be waited for.
-void LobbyManager::AwaitReady() {
+/// The lobby is out of sight by now, so a peer that says nothing must not be waited for. A host
+/// lets that guest go and goes on offering its game.
+void LobbyManager::AwaitReady(const Connection& connection) {
   constexpr float kPatience = 20;
   StopTask(readyDeadline);
-  readyDeadline = CallLater(kPatience, [this] { GiveUp("NoAnswer", "MatchGoneAdvice"); });
+  readyDeadline = CallLater(kPatience, [this, connection] {
+    IsServer() ? Disconnect(connection) : GiveUp("NoAnswer", "MatchGoneAdvice");
+  });
 }
 
 void LobbyManager::SendReadyToBeginMessage(int /*unused*/) {
@@ -69,6 +72,8 @@ void LobbyManager::SendReadyToBeginMessage(int /*unused*/) {
 void LobbyManager::OnServerReadyToBeginMessage(const Message& message) {
   const auto level = message.ReadInteger();
   if (!level || gameBegun) return;
+  // A level index that comes from the other device counts only when this game has that level.
+  if (!DontDestroy::Instance->HasLevel(*level)) return Refuse(message, "a level the game lacks");
   platform::Log("Received OnServerReadToBeginMessage " + std::to_string(*level));
   platform::Log("Received OnServerReadToBeginMessage, message.conn: " + message.connection.address);
   platform::Log("LobbyManager::OnServerReadyToBeginMessage, IsServer: " + BoolText(IsServer()));
@@ -80,6 +85,7 @@ void LobbyManager::OnServerReadyToBeginMessage(const Message& message) {
 void LobbyManager::OnClientReadyToBeginMessage(const Message& message) {
   const auto level = message.ReadInteger();
   if (!level || gameBegun) return;
+  if (!DontDestroy::Instance->HasLevel(*level)) return Refuse(message, "a level the game lacks");
   ActivateGameEngine();
   // A guest has no say in the level, whichever message it sends.
   const bool adopt = !IsServer() && *level != DontDestroy::Instance->CurrentGameLevel;
@@ -123,6 +129,9 @@ void LobbyManager::DropOut(const std::string& operation, const Connection& conne
   if (gameBegun) {
     NetworkHandler::TellSession(GameState::PLAYER_DROPPED_OUT);
     StartRoutine(BackDelegateCoroutine(kBackWait));
+  } else if (IsServer()) {
+    // Whoever that was had begun no game, and the seat is free for the next guest.
+    StopTask(std::exchange(readyDeadline, 0));
   } else if (!IsIdle()) {
     GiveUp("NoAnswer", "MatchGoneAdvice");
   }

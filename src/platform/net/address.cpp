@@ -75,14 +75,23 @@ std::vector<std::string> InterfaceAddresses() {
   return outer;
 }
 
-std::vector<Address> BroadcastAddresses(std::uint16_t port, bool loopbackOnly) {
-  std::vector<Address> addresses{{htonl(kLoopbackBroadcast), port}};
-  if (loopbackOnly) return addresses;
+std::vector<BroadcastRoute> BroadcastRoutes(std::uint16_t port, bool loopbackOnly) {
+  std::vector<BroadcastRoute> routes{{{htonl(kLoopbackBroadcast), port}, Address::Loopback(0)}};
+  if (loopbackOnly) return routes;
   ForEachInterface([&](const ifaddrs& each) {
     if (each.ifa_addr->sa_family != AF_INET || !(each.ifa_flags & IFF_BROADCAST)) return;
     // From the mask, since an interface need not have been given a broadcast address.
-    addresses.push_back({HostOf(each.ifa_addr) | ~HostOf(each.ifa_netmask), port});
+    const std::uint32_t own = HostOf(each.ifa_addr);
+    routes.push_back({{own | ~HostOf(each.ifa_netmask), port}, {own}});
   });
+  return routes;
+}
+
+std::vector<Address> BroadcastAddresses(std::uint16_t port, bool loopbackOnly) {
+  std::vector<Address> addresses;
+  for (const BroadcastRoute& route : BroadcastRoutes(port, loopbackOnly)) {
+    addresses.push_back(route.to);
+  }
   return addresses;
 }
 

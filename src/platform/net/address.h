@@ -28,7 +28,15 @@ bool IsIpAddress(const std::string& text);
 
 /// The addresses of the interfaces that are up, loopback last.
 std::vector<std::string> InterfaceAddresses();
+/// A broadcast address, and the address of the interface that it leaves by.
+struct BroadcastRoute {
+  Address to;
+  Address own;
+};
+
 /// One for each interface that has one, and one that reaches all of this machine.
+std::vector<BroadcastRoute> BroadcastRoutes(std::uint16_t port, bool loopbackOnly);
+/// Where those go.
 std::vector<Address> BroadcastAddresses(std::uint16_t port, bool loopbackOnly);
 
 /// Finds the address of "name" or "name:port" without holding up its caller.

@@ -53,9 +53,10 @@ void DontDestroy::OnCreated() {
   GetLanguageStrings(UserSettings::gamerChosenLanguage);
 }
 
+bool DontDestroy::HasLevel(int level) const { return level >= 0 && level < std::ssize(GameLevels); }
+
 const Level* DontDestroy::CurrentLevel() const {
-  const bool known = CurrentGameLevel >= 0 && CurrentGameLevel < std::ssize(GameLevels);
-  return known ? &GameLevels[CurrentGameLevel] : nullptr;
+  return HasLevel(CurrentGameLevel) ? &GameLevels[CurrentGameLevel] : nullptr;
 }
 
 void DontDestroy::StartSinglePlayerGame() {

@@ -70,6 +70,10 @@ void GameLogic::OnServerConnected(bool connected) {
 
 void GameLogic::OnBackground(const RoomMember* member, int level) {
   Note("OnBackground, " + NicknameOf(member));
+  // A level of another's choosing counts only when this game has it.
+  if (!DontDestroy::Instance->HasLevel(level)) {
+    return Note("OnBackground, no such level: " + std::to_string(level));
+  }
   SetGameLevel(level);
 }
 

@@ -56,13 +56,15 @@ void LanBeacon::FrameStep() {
   if (IsRunning()) broadcasting ? Broadcast() : Listen();
 }
 
+std::string LanBeacon::PayloadFor(const Address& /*own*/) const { return broadcastData; }
+
 void LanBeacon::Broadcast() {
   if (--framesToNextBroadcast > 0) return;
   framesToNextBroadcast = kFramesPerSecond / 2;
   const NetworkConfig& config = Config().network;
-  const std::string beacon = Heading() + broadcastData;
-  for (const Address& lan : BroadcastAddresses(config.beaconPort, config.loopbackOnly)) {
-    const sockaddr_in to = ToSocket(lan);
+  for (const BroadcastRoute& route : BroadcastRoutes(config.beaconPort, config.loopbackOnly)) {
+    const std::string beacon = Heading() + PayloadFor(route.own);
+    const sockaddr_in to = ToSocket(route.to);
     sendto(socket, beacon.data(), beacon.size(), 0, reinterpret_cast<const sockaddr*>(&to),
            sizeof to);
   }

@@ -6,7 +6,10 @@
 
 namespace platform {
 
-/// Broadcasts a short text on the LAN twice a second, or listens for one. To be extended.
+struct Address;
+
+/// Broadcasts a short text on the LAN twice a second, out of every interface, or listens for one.
+/// To be extended.
 class LanBeacon : public Component {
  public:
   ~LanBeacon() override;
@@ -24,6 +27,9 @@ class LanBeacon : public Component {
 
  protected:
   virtual void OnBeaconHeard(const std::string& /*fromAddress*/, const std::string& /*data*/) {}
+  /// What goes out of the interface that has the address `own`: `broadcastData`, unless a
+  /// subclass says otherwise.
+  virtual std::string PayloadFor(const Address& own) const;
 
  private:
   bool Start(bool asBroadcaster);

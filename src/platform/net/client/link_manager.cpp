@@ -319,6 +319,8 @@ void LinkManager::Deliver(const std::map<short, Handler>& handlers, const LinkMe
   if (const auto found = handlers.find(message.id); found != handlers.end()) {
     const Handler handler = found->second;
     handler(message);
+  } else {
+    OnUnhandledMessage(message);
   }
 }
 

@@ -75,7 +75,7 @@ class LinkManager : public Component {
   bool ClientConnected() const { return toServer.has_value(); }
 
   // A later handler under an id replaces the earlier one, and stopping removes them all. A message
-  // without a handler is dropped.
+  // without a handler goes to `OnUnhandledMessage`.
   void RegisterServerHandler(short id, Handler handler);
   void RegisterClientHandler(short id, Handler handler);
 
@@ -114,6 +114,8 @@ class LinkManager : public Component {
   /// `OnClientUnlinked`). The client stays active until it is stopped.
   virtual void OnClientFailed(const Connection& /*connection*/, int /*errorCode*/) {}
   virtual void OnConnectFailed(LinkError /*error*/) {}
+  /// Drops it, unless a subclass does more.
+  virtual void OnUnhandledMessage(const LinkMessage& /*message*/) {}
 
   /// On success starts a host on the match.
   virtual void OnMatchCreated(bool success, const std::string& info, const MatchInfo& match);
@@ -133,7 +135,7 @@ class LinkManager : public Component {
   void Pump();
   void Link(const Connection& connection);
   void Unlink(int connectionId, LinkError error);
-  static void Deliver(const std::map<short, Handler>& handlers, const LinkMessage& message);
+  void Deliver(const std::map<short, Handler>& handlers, const LinkMessage& message);
 
   std::shared_ptr<Matchmaker> matchmaker;
   std::unique_ptr<Line> line;
