@@ -25,23 +25,25 @@ class PacingGate {
   std::int64_t lastReset = Milliseconds();
 };
 
-/// Lets through `perSecond` on average, and up to `burst` at once after a rest.
+/// Lets through `perMinute` on average, and up to `burst` at once after a rest.
 class RateGate {
  public:
-  RateGate(int perSecond, int burst) : perSecond(perSecond), burst(burst), credit(burst * 1000) {}
+  RateGate(int perMinute, int burst) : perMinute(perMinute), burst(burst), credit(burst * kWhole) {}
 
   bool Admit() {
     const std::int64_t now = PacingGate::Milliseconds();
-    // In thousandths of a passage, so that no fraction is lost between two calls.
-    credit = std::min<std::int64_t>(burst * 1000, credit + (now - last) * perSecond);
+    credit = std::min<std::int64_t>(burst * kWhole, credit + (now - last) * perMinute);
     last = now;
-    if (credit < 1000) return false;
-    credit -= 1000;
+    if (credit < kWhole) return false;
+    credit -= kWhole;
     return true;
   }
 
  private:
-  std::int64_t perSecond;
+  /// A passage in credit, which grows by `perMinute` a millisecond, so that no fraction is lost.
+  static constexpr std::int64_t kWhole = 60'000;
+
+  std::int64_t perMinute;
   std::int64_t burst;
   std::int64_t credit;
   std::int64_t last = PacingGate::Milliseconds();
@@ -52,14 +54,20 @@ class RateGate {
 /// at most 105 in one second and 38 a second over ten seconds, in round 16 where the pool of
 /// zombies runs dry. The gate lets through half as much again at once, and a third more for as long
 /// as it goes on; what comes faster is dropped.
+///
+/// A super zombie comes only with a syringe, one of the bonuses, which are dealt at most one in
+/// three seconds and of which the bar holds at most four. The gate lets through six at once and
+/// one in two seconds after that.
 class RivalZombieGate {
  public:
   static constexpr int kMostASecond = 50;
   static constexpr int kMostAtOnce = 160;
+  static constexpr int kMostSupersAtOnce = 6;
+  static constexpr int kMostSupersAMinute = 30;
 
   /// Whether a message of the rival's zombies is to be taken; one that is not is logged.
   bool Admit(bool super) {
-    if (gate.Admit()) return true;
+    if ((super ? supers : kills).Admit()) return true;
     // Once a second at most, since a flood would flood the log too.
     if (dropped++ == 0 || logGate.IsDue()) {
       logGate.Reset();
@@ -71,7 +79,8 @@ class RivalZombieGate {
   }
 
  private:
-  RateGate gate{kMostASecond, kMostAtOnce};
+  RateGate kills{kMostASecond * 60, kMostAtOnce};
+  RateGate supers{kMostSupersAMinute, kMostSupersAtOnce};
   PacingGate logGate{1000};
   int dropped = 0;
 };

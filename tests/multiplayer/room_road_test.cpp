@@ -85,7 +85,10 @@ TEST_F(RoomRoad, ZombiesAndCountsGoBothWaysAndALateHelloChangesNothing) {
   EXPECT_GT(peer.Heard(Code::GAME_INFO), 0);
 
   GlobalFlock& flock = *GlobalFlock::Instance;
-  const auto due = [&] { return flock.numberOfZombies + flock.GetZombiesLeft(flock.kZombieLives); };
+  const auto due = [&] {
+    return flock.numberOfZombies + flock.numberOfSuperZombies +
+           flock.GetZombiesLeft(flock.kZombieLives);
+  };
   const int before = due();
   peer.Say(Code::ADD_ZOMBIE, "ADD_ZOMBIE", false);
   peer.Say(Code::ADD_ZOMBIE, "ADD_ZOMBIE", 1);  // not a boolean
@@ -123,6 +126,36 @@ TEST_F(RoomRoad, ARivalsZombiesComeNoFasterThanKillsCanSendThem) {
   peer.Say(Code::ADD_ZOMBIE, "ADD_ZOMBIE", false);
   CatchUp(peer);
   EXPECT_EQ(due(), later + 2);
+}
+
+TEST_F(RoomRoad, ARivalsSuperZombiesComeNoFasterThanSyringesCanSendThem) {
+  RoomPeer& peer = Playing();
+  GlobalFlock& flock = *GlobalFlock::Instance;
+  // In lives: one that waits for the pool counts as much as one on the map.
+  constexpr int kLives = 5;
+  const auto supers = [&] {
+    return (flock.numberOfZombies + kLives * flock.numberOfSuperZombies +
+            flock.GetZombiesLeft(flock.kZombieLives)) /
+           kLives;
+  };
+  const int before = supers();
+  const std::int64_t start = PacingGate::Milliseconds();
+  constexpr int kFlood = 600;
+  for (int sent = 0; sent < kFlood; ++sent) peer.Say(Code::ADD_ZOMBIE, "ADD_ZOMBIE", true);
+  CatchUp(peer);
+  const std::int64_t seconds = (PacingGate::Milliseconds() - start) / 1000 + 1;
+  const int taken = supers() - before;
+  EXPECT_GE(taken, RivalZombieGate::kMostSupersAtOnce);
+  EXPECT_LE(taken, RivalZombieGate::kMostSupersAtOnce +
+                       RivalZombieGate::kMostSupersAMinute * seconds / 60 + 1);
+  EXPECT_GT(Logged("Dropped a rival's super zombie"), 0);
+
+  // At the pace of syringes they are taken again.
+  RunFor(2s);
+  const int later = supers();
+  peer.Say(Code::ADD_ZOMBIE, "ADD_ZOMBIE", true);
+  CatchUp(peer);
+  EXPECT_EQ(supers(), later + 1);
 }
 
 TEST_F(RoomRoad, GreetingsDuringTheCountdownDoNotStartItAgain) {

@@ -140,8 +140,15 @@ TEST_F(TwoPlayerSession, ZombiesSentDuringTheCountdownJoinTheRound) {
   RunFor(0.5s);
   Session().OnAddNewZombies(false);
   Session().OnAddNewZombies(false);
+  Session().OnAddNewZombies(true);
   RunUntil([] { return State() == PLAYING; });
   EXPECT_EQ(GlobalFlock::Instance->numberOfZombies, 1 + 2 * 2);
+  RunFrames(3);
+  const auto supers =
+      std::ranges::count_if(platform::FindAllOfType<Zombie>(), [](const auto& each) {
+        return each->IsSuperZombie() && each->LivesLeft() > 0 && each->Object().Active();
+      });
+  EXPECT_EQ(supers, 1) << "the super zombie sent during the countdown";
 }
 
 TEST_F(TwoPlayerSession, AGhostComesAfterTenToTwentyKillsButNeverAThird) {

@@ -90,11 +90,9 @@ void GlobalFlock::TakeFromOpponent(bool super) {
   if (gameLogic && gameLogic->GetGameState() == GameLogic::GameState::WAITING_FOR_OTHER_PLAYER) {
     return;
   }
-  if (super) {
-    CreateNormalZombies(1, true);
-  } else {
-    AddANumberOfZombies(kZombiesForAKill, false);
-  }
+  // Both wait for the next release, so that a round that starts meanwhile, or a dry pool, keeps
+  // them.
+  AddANumberOfZombies(super ? 1 : kZombiesForAKill, super);
 }
 
 platform::Routine GlobalFlock::CreateTimedZombies(float wait) {
