@@ -48,11 +48,12 @@ class Rogue {
   std::unique_ptr<Endpoint> endpoint = Endpoint::Open({.address = Address::Loopback(0)});
 };
 
-/// Enters a room and then sends an event that is larger than any packet may be. `Endpoint` refuses
-/// to send one, so this speaks ENet itself.
+/// Enters a room and then sends an event of that size, larger than any packet may be. `Endpoint`
+/// refuses to send one, so this speaks ENet itself.
 class Giant {
  public:
-  explicit Giant(Address server) : host(enet_host_create(nullptr, 1, 1, 0, 0)) {
+  Giant(Address server, std::size_t size)
+      : size(size), host(enet_host_create(nullptr, 1, 1, 0, 0)) {
     const ENetAddress to{.host = server.host, .port = server.port};
     enet_host_connect(host, &to, 1, 0);
   }
@@ -63,12 +64,9 @@ class Giant {
   void Poll() {
     for (ENetEvent event{}; enet_host_service(host, &event, 0) > 0;) {
       if (event.type == ENET_EVENT_TYPE_CONNECT) {
-        Table content;
-        for (int entry = 0; EncodeTable(content).size() <= kLargestPacket; ++entry) {
-          content["entry " + std::to_string(entry)] = "a well-formed and harmless entry";
-        }
+        const std::string giant = EventPacket(4, {{"x", std::string(size, 'x')}});
         for (const auto& packet :
-             {kGreeting, kNewRoom, EventPacket(4, content),
+             {kGreeting, kNewRoom, giant,
               Packet(Op::ListRooms, {{"page", 0}, {"size", 1}, {"name", ""}})}) {
           enet_peer_send(
               event.peer, 0,
@@ -87,6 +85,7 @@ class Giant {
   bool tolerated = false;
 
  private:
+  std::size_t size;
   ENetHost* host;
 };
 
@@ -182,10 +181,13 @@ TEST_F(Rooms, ABadPacketCostsOnlyItsSenderTheConnection) {
     Settle([&] { return rogue.farewell || rogue.tolerated; });
     EXPECT_EQ(rogue.farewell, Farewell::BadPacket) << "script " << &script - scripts;
   }
-  Giant giant(server->LocalAddress());
-  alsoPump = [&] { giant.Poll(); };
-  Settle([&] { return giant.farewell || giant.tolerated; });
-  EXPECT_EQ(giant.farewell, Farewell::BadPacket) << "an oversized packet";
+  // ENet itself lets packets of up to 4,800 bytes through.
+  for (const std::size_t size : {kLargestPacket, 4 * kLargestPacket, std::size_t{100'000}}) {
+    Giant giant(server->LocalAddress(), size);
+    alsoPump = [&] { giant.Poll(); };
+    Settle([&] { return giant.farewell || giant.tolerated; });
+    EXPECT_EQ(giant.farewell, Farewell::BadPacket) << "a packet of over " << size << " bytes";
+  }
   alsoPump = {};
   EXPECT_EQ(server->RoomCount(), 1);
   match.first.RaiseEvent(1, {});
