@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "hostile.h"
 #include "rooms_fixture.h"
 #include "support/process.h"
 
@@ -46,47 +47,6 @@ class Rogue {
  private:
   std::vector<std::string> script;
   std::unique_ptr<Endpoint> endpoint = Endpoint::Open({.address = Address::Loopback(0)});
-};
-
-/// Enters a room and then sends an event of that size, larger than any packet may be. `Endpoint`
-/// refuses to send one, so this speaks ENet itself.
-class Giant {
- public:
-  Giant(Address server, std::size_t size)
-      : size(size), host(enet_host_create(nullptr, 1, 1, 0, 0)) {
-    const ENetAddress to{.host = server.host, .port = server.port};
-    enet_host_connect(host, &to, 1, 0);
-  }
-  Giant(const Giant&) = delete;
-  Giant& operator=(const Giant&) = delete;
-  ~Giant() { enet_host_destroy(host); }
-
-  void Poll() {
-    for (ENetEvent event{}; enet_host_service(host, &event, 0) > 0;) {
-      if (event.type == ENET_EVENT_TYPE_CONNECT) {
-        const std::string giant = EventPacket(4, {{"x", std::string(size, 'x')}});
-        for (const auto& packet :
-             {kGreeting, kNewRoom, giant,
-              Packet(Op::ListRooms, {{"page", 0}, {"size", 1}, {"name", ""}})}) {
-          enet_peer_send(
-              event.peer, 0,
-              enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE));
-        }
-      } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-        tolerated = tolerated || event.packet->data[0] == static_cast<enet_uint8>(Op::ListRooms);
-        enet_packet_destroy(event.packet);
-      } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
-        farewell = static_cast<Farewell>(event.data);
-      }
-    }
-  }
-
-  std::optional<Farewell> farewell;
-  bool tolerated = false;
-
- private:
-  std::size_t size;
-  ENetHost* host;
 };
 
 TEST_F(Rooms, EventsStayInTheirRoomAndBearTheSendersNumber) {

@@ -28,8 +28,9 @@ constexpr std::size_t kLargestNoticedPacket = 4 * kLargestPacket;
 /// Room for what arrives behind a lost packet. When it is full, that one would be refused too.
 constexpr std::size_t kMostWaitingBytes = 64 * kLargestPacket;
 /// A peer that is this far behind is given up: one that keeps its line alive but takes next to
-/// nothing would otherwise fill the memory.
+/// nothing would otherwise fill the memory, and slow down ENet, which walks each peer's queue.
 constexpr int kMostUndeliveredPackets = 4096;
+constexpr std::size_t kMostUndeliveredBytesAPeer = std::size_t{256} << 10;
 /// What all peers together may have on its way to them. When that is taken, the one that is
 /// furthest behind is given up.
 constexpr std::size_t kMostUndeliveredBytes = std::size_t{24} << 20;
@@ -39,6 +40,9 @@ constexpr std::size_t kPacketUpkeep = 256;
 constexpr std::size_t kBytesWorthGivingBack = std::size_t{4} << 20;
 /// Datagrams and events that one poll takes at most, so that a flood cannot hold up the program.
 constexpr int kMostWorkAPoll = 4096;
+/// ENet stops reading at a datagram that it cannot read, as though the socket held no more. So a
+/// poll asks it again while there is more, but only so often: each time it also visits every peer.
+constexpr int kMostReadsAPoll = 32;
 /// Connections that one address may have half made at a time.
 constexpr int kMostHalfOpenPerAddress = 4;
 constexpr std::uint32_t kLongestResendWait = 200;
@@ -120,7 +124,10 @@ struct Endpoint::Host {
   struct Backlog {
     int packets = 0;
     std::size_t bytes = 0;
+    /// Of all peers, with ENet's upkeep.
     std::size_t* total = nullptr;
+
+    std::size_t Cost() const { return bytes + packets * kPacketUpkeep; }
   };
 
   ENetHost* enet = nullptr;
@@ -249,14 +256,14 @@ struct Endpoint::Host {
   void MakeRoom(std::size_t cost) {
     const auto promised = [&] {
       std::size_t bytes = undeliveredBytes;
-      for (const auto& [peer, farewell] : endings) bytes -= backlogs[peer].bytes;
+      for (const auto& [peer, farewell] : endings) bytes -= backlogs[peer].Cost();
       return bytes;
     };
     while (promised() + cost > kMostUndeliveredBytes) {
       std::optional<Peer> furthest;
       for (Peer peer = 0; peer < std::ssize(backlogs); ++peer) {
         if (!endings.contains(peer) &&
-            (!furthest || backlogs[peer].bytes > backlogs[*furthest].bytes)) {
+            (!furthest || backlogs[peer].Cost() > backlogs[*furthest].Cost())) {
           furthest = peer;
         }
       }
@@ -273,9 +280,8 @@ struct Endpoint::Host {
     }
   }
 
-  /// ENet stops reading at a datagram that it cannot read, as though the socket held no more:
-  /// an empty one, or one longer than it takes. False when it holds no more, or the poll has done
-  /// its share.
+  /// Passes over the datagrams that ENet cannot read, an empty one or one longer than it takes.
+  /// False when the socket holds no more, or the poll has done its share.
   bool SkipUnreadable(int& work) const {
     for (; work < kMostWorkAPoll; ++work) {
       char byte = 0;
@@ -338,25 +344,24 @@ std::optional<Endpoint::Peer> Endpoint::Connect(Address where) {
 bool Endpoint::Send(Peer peer, std::string_view packet) {
   if (packet.size() > kLargestPacket || host->endings.contains(peer)) return false;
   Host::Backlog& backlog = host->backlogs[peer];
-  if (backlog.packets >= kMostUndeliveredPackets) {
+  if (backlog.packets >= kMostUndeliveredPackets ||
+      backlog.bytes + packet.size() > kMostUndeliveredBytesAPeer) {
     host->endings.emplace(peer, Farewell::TimedOut);
     return false;
   }
-  const std::size_t cost = packet.size() + kPacketUpkeep;
-  host->MakeRoom(cost);
+  host->MakeRoom(packet.size() + kPacketUpkeep);
   if (host->endings.contains(peer)) return false;
   ENetPacket* copy = enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE);
   copy->userData = &backlog;
   copy->freeCallback = [](ENetPacket* done) {
     auto& backlog = *static_cast<Host::Backlog*>(done->userData);
-    const std::size_t cost = done->dataLength + kPacketUpkeep;
     --backlog.packets;
-    backlog.bytes -= cost;
-    *backlog.total -= cost;
+    backlog.bytes -= done->dataLength;
+    *backlog.total -= done->dataLength + kPacketUpkeep;
   };
   ++backlog.packets;
-  backlog.bytes += cost;
-  host->undeliveredBytes += cost;
+  backlog.bytes += packet.size();
+  host->undeliveredBytes += packet.size() + kPacketUpkeep;
   host->mostUndeliveredBytes = std::max(host->mostUndeliveredBytes, host->undeliveredBytes);
   if (enet_peer_send(&host->Peers()[peer], 0, copy) == 0) return true;
   enet_packet_destroy(copy);
@@ -380,7 +385,7 @@ void Endpoint::Poll(const Handlers& handlers) {
   };
   host->TellEndings(handlers);
   host->LimitBackOff();
-  for (int work = 0; work < kMostWorkAPoll; ++work) {
+  for (int work = 0, reads = 1; work < kMostWorkAPoll; ++work) {
     ENetEvent event{};
     Host::polling = host.get();
     // An error is one bad datagram, and nothing worse.
@@ -388,7 +393,7 @@ void Endpoint::Poll(const Handlers& handlers) {
     const Peer peer = event.peer ? event.peer->incomingPeerID : 0;
     if (result <= 0) {
       host->TellEndings(handlers);
-      if (!host->SkipUnreadable(work)) break;
+      if (!host->SkipUnreadable(work) || ++reads > kMostReadsAPoll) break;
     } else if (event.type == ENET_EVENT_TYPE_CONNECT) {
       host->SetTimeout(event.peer);
       tell(handlers.connected, peer);
