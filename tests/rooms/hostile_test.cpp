@@ -1,5 +1,6 @@
 #include "hostile.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,20 +55,26 @@ struct SilentRooms {
     return answered(mutes, Op::JoinRoom);
   }
 
-  /// Events of 1.1 kB, each talker as many as it may.
-  void Talk(std::uint32_t milliseconds) {
-    const std::string event = protocol::EventPacket(4, {{"x", std::string(1100, 'x')}});
-    const std::uint32_t start = NetworkMilliseconds();
-    for (int sent = 0; NetworkMilliseconds() - start < milliseconds;) {
-      for (const int due = static_cast<int>(NetworkMilliseconds() - start) * 19 / 10; sent < due;
-           ++sent) {
-        for (int talker = 0; talker < talkers.Size(); ++talker) talkers.Send(talker, event);
-      }
-      talkers.Poll();
-      std::this_thread::sleep_for(1ms);
+  /// Events of 1.1 kB, from each talker as many as it may send, from the first call on.
+  void Talk() {
+    const std::uint32_t now = NetworkMilliseconds();
+    if (!talkingSince) talkingSince = now;
+    for (const auto due = static_cast<int>(now - *talkingSince) * 19 / 10; talked < due; ++talked) {
+      for (int talker = 0; talker < talkers.Size(); ++talker) talkers.Send(talker, kEvent);
+    }
+    talkers.Poll();
+  }
+
+  void TalkFor(std::uint32_t milliseconds) {
+    for (const std::uint32_t start = NetworkMilliseconds();
+         NetworkMilliseconds() - start < milliseconds; std::this_thread::sleep_for(1ms)) {
+      Talk();
     }
   }
 
+  const std::string kEvent = protocol::EventPacket(4, {{"x", std::string(1100, 'x')}});
+  std::optional<std::uint32_t> talkingSince;
+  int talked = 0;
   Crowd talkers;
   Crowd mutes;
 };
@@ -145,7 +152,7 @@ TEST_F(Rooms, MembersWhoTakeNothingAreDroppedAndTheirMemoryGivenBack) {
   Process program = RunServer(config.network.roomPort);
   auto rooms = std::make_unique<SilentRooms>(Address::Loopback(config.network.roomPort), 4);
   ASSERT_TRUE(rooms->Fill([&](const auto& done) { return Settle(done); }));
-  rooms->Talk(3000);
+  rooms->TalkFor(3000);
   EXPECT_LE(program.PeakMegabytes(), 64);
   EXPECT_EQ(rooms->talkers.ended, 0);
   EXPECT_TRUE(Settle([&] {
@@ -154,6 +161,107 @@ TEST_F(Rooms, MembersWhoTakeNothingAreDroppedAndTheirMemoryGivenBack) {
   })) << "the mutes have been dropped";
   rooms.reset();
   EXPECT_TRUE(Settle([&] { return program.Megabytes() < 16; })) << program.Megabytes() << " MB";
+}
+
+/// Everything that was sent at the server from outside at once, each at the rate that once did
+/// harm, for a while.
+class Attack {
+ public:
+  static constexpr std::uint32_t kMilliseconds = 10'000;
+
+  Attack(Address server, std::function<bool(const std::function<bool()>&)> settle)
+      : flooders(server, 10, "127.0.3.1"), server(server), relay(server, 1) {
+    for (int address = 1; address <= 70; ++address) {
+      strangers.push_back(std::make_unique<RawSocket>("127.0.2." + std::to_string(address)));
+    }
+    filled = relay.Fill(settle) && settle([&] {
+               flooders.Poll();
+               return flooders.connected == flooders.Size();
+             });
+    for (int flooder = 0; flooder < flooders.Size(); ++flooder) flooders.Greet(flooder);
+    start = NetworkMilliseconds();
+  }
+
+  bool Over() const { return NetworkMilliseconds() - start >= kMilliseconds; }
+
+  void Step() {
+    const std::uint32_t elapsed = NetworkMilliseconds() - start;
+    if (elapsed >= kMilliseconds) return;
+    // Empty datagrams, 1,000 a second.
+    for (; empties < static_cast<int>(elapsed); ++empties) empty.SendTo(server, "");
+    // Half-open connections, 64 from each of 70 addresses every 5 s.
+    for (; requests < static_cast<int>(elapsed) * 4480 / 5000; ++requests) {
+      strangers[requests % strangers.size()]->SendTo(server, ConnectRequest(requests + 1));
+    }
+    // A packet of 6,000 bytes every half second.
+    for (; std::ssize(giants) < static_cast<int>(elapsed) / 500 + 1;) {
+      giants.push_back(std::make_unique<Giant>(server, 6000));
+    }
+    for (const auto& giant : giants) giant->Poll();
+    // Each flooder in its second: 3,000 packets a second.
+    const int flooder = static_cast<int>(elapsed) / 1000;
+    const std::string ask = Packet(Op::ListRooms, {{"page", 0}, {"size", 1}, {"name", ""}});
+    for (; floods < static_cast<int>(elapsed) * 3; ++floods) flooders.Send(flooder, ask);
+    flooders.Poll();
+    // A room in which one member talks as much as he may, and seven take nothing.
+    relay.Talk();
+  }
+
+  bool filled = false;
+  std::vector<std::unique_ptr<Giant>> giants;
+  Crowd flooders;
+
+ private:
+  Address server;
+  std::uint32_t start = 0;
+  RawSocket empty;
+  std::vector<std::unique_ptr<RawSocket>> strangers;
+  SilentRooms relay;
+  int empties = 0;
+  int requests = 0;
+  int floods = 0;
+};
+
+TEST_F(Rooms, AnHonestPairLosesAndDoublesNothingUnderAttack) {
+  server.reset();
+  Process program = RunServer(config.network.roomPort);
+  const auto [host, joiner] = NewMatch();
+  Attack attack(Address::Loopback(config.network.roomPort),
+                [&](const auto& done) { return Settle(done); });
+  ASSERT_TRUE(attack.filled);
+
+  // 150 events a second each way.
+  constexpr int kEvents = 150 * Attack::kMilliseconds / 1000;
+  const std::uint32_t start = NetworkMilliseconds();
+  int sent = 0;
+  alsoPump = [&] {
+    attack.Step();
+    for (; sent < std::min<int>((NetworkMilliseconds() - start) * 15 / 100, kEvents); ++sent) {
+      host.RaiseEvent(4, {{"n", sent}});
+      joiner.RaiseEvent(4, {{"n", sent}});
+    }
+  };
+  ASSERT_TRUE(Settle([&] { return NetworkMilliseconds() - start > Attack::kMilliseconds / 2; }));
+  const Guest& newcomer = NewGuest();
+  ASSERT_TRUE(Settle([&] {
+    return attack.Over() && host.events.size() >= kEvents && joiner.events.size() >= kEvents;
+  }));
+  alsoPump = {};
+
+  EXPECT_TRUE(newcomer.IsConnectedAndReady());
+  for (const Guest* guest : {&host, &joiner}) {
+    ASSERT_EQ(guest->events.size(), std::size_t{kEvents});
+    for (int n = 0; n < kEvents; ++n) ASSERT_EQ(*ValueIn<int>(guest->events[n].content, "n"), n);
+  }
+  for (const auto& giant : attack.giants) {
+    EXPECT_TRUE(!giant->farewell || giant->farewell == Farewell::BadPacket);
+  }
+  EXPECT_GE(
+      std::ranges::count_if(
+          attack.giants, [](const auto& giant) { return giant->farewell == Farewell::BadPacket; }),
+      std::ssize(attack.giants) - 2);
+  EXPECT_GE(attack.flooders.ended, attack.flooders.Size() - 1);
+  EXPECT_LE(program.PeakMegabytes(), 64);
 }
 
 }  // namespace
