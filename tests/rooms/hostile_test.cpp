@@ -170,7 +170,7 @@ class Attack {
   static constexpr std::uint32_t kMilliseconds = 10'000;
 
   Attack(Address server, std::function<bool(const std::function<bool()>&)> settle)
-      : flooders(server, 10, "127.0.3.1"), server(server), relay(server, 1) {
+      : flooders(server, 5, "127.0.3.1"), server(server), relay(server, 1) {
     for (int address = 1; address <= 70; ++address) {
       strangers.push_back(std::make_unique<RawSocket>("127.0.2." + std::to_string(address)));
     }
@@ -186,6 +186,8 @@ class Attack {
 
   void Step() {
     const std::uint32_t elapsed = NetworkMilliseconds() - start;
+    for (const auto& giant : giants) giant->Poll();
+    flooders.Poll();
     if (elapsed >= kMilliseconds) return;
     // Empty datagrams, 1,000 a second.
     for (; empties < static_cast<int>(elapsed); ++empties) empty.SendTo(server, "");
@@ -197,12 +199,11 @@ class Attack {
     for (; std::ssize(giants) < static_cast<int>(elapsed) / 500 + 1;) {
       giants.push_back(std::make_unique<Giant>(server, 6000));
     }
-    for (const auto& giant : giants) giant->Poll();
-    // Each flooder in its second: 3,000 packets a second.
-    const int flooder = static_cast<int>(elapsed) / 1000;
+    // Each flooder for two seconds, so that the server's count of a second sees it: 3,000 packets
+    // a second.
+    const int flooder = static_cast<int>(elapsed) / 2000;
     const std::string ask = Packet(Op::ListRooms, {{"page", 0}, {"size", 1}, {"name", ""}});
     for (; floods < static_cast<int>(elapsed) * 3; ++floods) flooders.Send(flooder, ask);
-    flooders.Poll();
     // A room in which one member talks as much as he may, and seven take nothing.
     relay.Talk();
   }
@@ -246,21 +247,19 @@ TEST_F(Rooms, AnHonestPairLosesAndDoublesNothingUnderAttack) {
   ASSERT_TRUE(Settle([&] {
     return attack.Over() && host.events.size() >= kEvents && joiner.events.size() >= kEvents;
   }));
+  EXPECT_TRUE(newcomer.IsConnectedAndReady());
+  EXPECT_TRUE(Settle([&] {
+    return attack.flooders.ended == attack.flooders.Size() &&
+           std::ranges::all_of(attack.giants,
+                               [](const auto& giant) { return giant->farewell.has_value(); });
+  })) << "every flooder and every giant is sent away";
   alsoPump = {};
 
-  EXPECT_TRUE(newcomer.IsConnectedAndReady());
   for (const Guest* guest : {&host, &joiner}) {
     ASSERT_EQ(guest->events.size(), std::size_t{kEvents});
     for (int n = 0; n < kEvents; ++n) ASSERT_EQ(*ValueIn<int>(guest->events[n].content, "n"), n);
   }
-  for (const auto& giant : attack.giants) {
-    EXPECT_TRUE(!giant->farewell || giant->farewell == Farewell::BadPacket);
-  }
-  EXPECT_GE(
-      std::ranges::count_if(
-          attack.giants, [](const auto& giant) { return giant->farewell == Farewell::BadPacket; }),
-      std::ssize(attack.giants) - 2);
-  EXPECT_GE(attack.flooders.ended, attack.flooders.Size() - 1);
+  for (const auto& giant : attack.giants) EXPECT_EQ(giant->farewell, Farewell::BadPacket);
   EXPECT_LE(program.PeakMegabytes(), 64);
 }
 
