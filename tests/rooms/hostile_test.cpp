@@ -14,6 +14,13 @@ using namespace platform;
 using protocol::Op;
 using protocol::Packet;
 
+/// Under AddressSanitizer a program's memory says little about the program.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kMemoryTells = false;
+#else
+constexpr bool kMemoryTells = true;
+#endif
+
 /// wex-rooms itself, on the fixture's port.
 Process RunServer(std::uint16_t port) {
   return Process::Run("wex-rooms", {"--listen", "127.0.0.1", "--port", std::to_string(port)});
@@ -153,14 +160,16 @@ TEST_F(Rooms, MembersWhoTakeNothingAreDroppedAndTheirMemoryGivenBack) {
   auto rooms = std::make_unique<SilentRooms>(Address::Loopback(config.network.roomPort), 4);
   ASSERT_TRUE(rooms->Fill([&](const auto& done) { return Settle(done); }));
   rooms->TalkFor(3000);
-  EXPECT_LE(program.PeakMegabytes(), 64);
+  if (kMemoryTells) EXPECT_LE(program.PeakMegabytes(), 64);
   EXPECT_EQ(rooms->talkers.ended, 0);
   EXPECT_TRUE(Settle([&] {
     rooms->talkers.Poll();
     return rooms->talkers.membersLeft == rooms->mutes.Size();
   })) << "the mutes have been dropped";
   rooms.reset();
-  EXPECT_TRUE(Settle([&] { return program.Megabytes() < 16; })) << program.Megabytes() << " MB";
+  if (kMemoryTells) {
+    EXPECT_TRUE(Settle([&] { return program.Megabytes() < 16; })) << program.Megabytes() << " MB";
+  }
 }
 
 /// Everything that was sent at the server from outside at once, each at the rate that once did
@@ -260,7 +269,7 @@ TEST_F(Rooms, AnHonestPairLosesAndDoublesNothingUnderAttack) {
     for (int n = 0; n < kEvents; ++n) ASSERT_EQ(*ValueIn<int>(guest->events[n].content, "n"), n);
   }
   for (const auto& giant : attack.giants) EXPECT_EQ(giant->farewell, Farewell::BadPacket);
-  EXPECT_LE(program.PeakMegabytes(), 64);
+  if (kMemoryTells) EXPECT_LE(program.PeakMegabytes(), 64);
 }
 
 }  // namespace
