@@ -160,7 +160,9 @@ TEST_F(Rooms, MembersWhoTakeNothingAreDroppedAndTheirMemoryGivenBack) {
   auto rooms = std::make_unique<SilentRooms>(Address::Loopback(config.network.roomPort), 4);
   ASSERT_TRUE(rooms->Fill([&](const auto& done) { return Settle(done); }));
   rooms->TalkFor(3000);
-  if (kMemoryTells) EXPECT_LE(program.PeakMegabytes(), 64);
+  if (kMemoryTells) {
+    EXPECT_LE(program.PeakMegabytes(), 64);
+  }
   EXPECT_EQ(rooms->talkers.ended, 0);
   EXPECT_TRUE(Settle([&] {
     rooms->talkers.Poll();
@@ -269,7 +271,9 @@ TEST_F(Rooms, AnHonestPairLosesAndDoublesNothingUnderAttack) {
     for (int n = 0; n < kEvents; ++n) ASSERT_EQ(*ValueIn<int>(guest->events[n].content, "n"), n);
   }
   for (const auto& giant : attack.giants) EXPECT_EQ(giant->farewell, Farewell::BadPacket);
-  if (kMemoryTells) EXPECT_LE(program.PeakMegabytes(), 64);
+  if (kMemoryTells) {
+    EXPECT_LE(program.PeakMegabytes(), 64);
+  }
 }
 
 }  // namespace
