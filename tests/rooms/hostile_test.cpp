@@ -105,7 +105,7 @@ class Linked : public Rooms {
   }
 
   std::unique_ptr<Endpoint> host =
-      Endpoint::Open({.address = Address::Loopback(0), .listens = true, .mostPeers = 16});
+      Endpoint::Open({.address = Address::Loopback(0), .listens = true, .mostPeers = 32});
   std::unique_ptr<Endpoint> guest = Endpoint::Open({.address = Address::Loopback(0)});
   Endpoint::Peer toHost = 0;
 };

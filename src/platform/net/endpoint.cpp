@@ -44,7 +44,7 @@ constexpr int kMostWorkAPoll = 4096;
 /// poll asks it again while there is more, but only so often: each time it also visits every peer.
 constexpr int kMostReadsAPoll = 32;
 /// Connections that one address may have half made at a time.
-constexpr int kMostHalfOpenPerAddress = 4;
+constexpr int kMostHalfOpenPerAddress = 16;
 constexpr std::uint32_t kLongestResendWait = 200;
 constexpr std::uint32_t kBackOffCheckInterval = 100;
 
