@@ -130,6 +130,30 @@ TEST_F(Linked, DatagramsThatENetCannotReadDoNotEndAPoll) {
   EXPECT_EQ(heard, std::vector<std::string>{"behind them"});
 }
 
+TEST_F(Linked, StrayDatagramsOfEveryShapeAreIgnored) {
+  Link();
+  const RawSocket stranger;
+  std::mt19937 chance(3);
+  std::vector<std::string> strays{"\x80", "\x80\x00", "\x8f\xff\x01", "\x00\x00\x06"};
+  for (int n = 0; n < 2000; ++n) {
+    std::string stray = n % 2 ? ConnectRequest(n) : std::string{"\x00\x00", 2} + ConnectRequest(n);
+    strays.push_back(MutatedPacket(stray, chance));
+  }
+  for (const std::string& stray : strays) {
+    stranger.SendTo(host->LocalAddress(), stray);
+    host->Poll({});
+  }
+  guest->Send(toHost, "still there");
+  std::vector<std::string> heard;
+  EXPECT_TRUE(Settle([&] {
+    guest->Poll({});
+    host->Poll(
+        {.received = [&](Endpoint::Peer, std::string_view packet) { heard.emplace_back(packet); }});
+    return !heard.empty();
+  }));
+  EXPECT_EQ(heard, std::vector<std::string>{"still there"});
+}
+
 TEST_F(Linked, AHalfOpenConnectionCostsAFewRepliesAndIsSoonForgotten) {
   const RawSocket stranger;
   stranger.SendTo(host->LocalAddress(), ConnectRequest(1));

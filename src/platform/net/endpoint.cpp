@@ -82,8 +82,10 @@ std::optional<Reading> Read(std::string_view datagram) {
                       word & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK)),
                   .session = static_cast<std::uint8_t>((word & ENET_PROTOCOL_HEADER_SESSION_MASK) >>
                                                        ENET_PROTOCOL_HEADER_SESSION_SHIFT)};
-  datagram.remove_prefix(word & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader)
-                                                                    : kShortHeader);
+  const std::size_t header =
+      word & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : kShortHeader;
+  if (datagram.size() < header) return std::nullopt;
+  datagram.remove_prefix(header);
   while (datagram.size() >= sizeof(ENetProtocolCommandHeader)) {
     const auto number = static_cast<std::uint8_t>(datagram[0] & ENET_PROTOCOL_COMMAND_MASK);
     const std::size_t size =
