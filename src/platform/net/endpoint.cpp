@@ -68,7 +68,7 @@ struct Reading {
   std::uint16_t peer = ENET_PROTOCOL_MAXIMUM_PEER_ID;
   std::uint8_t session = 0;
   std::optional<std::uint32_t> connectId;
-  /// Of all the packets that it carries a piece of.
+  /// Of all the packets that it carries a part of.
   std::size_t largestPacket = 0;
 };
 
