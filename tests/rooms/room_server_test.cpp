@@ -3,6 +3,7 @@
 #include <csignal>
 #include <set>
 
+#include "hostile.h"
 #include "rooms_fixture.h"
 #include "support/process.h"
 
@@ -50,48 +51,6 @@ class Rogue {
   std::vector<std::string> script;
   std::unique_ptr<Endpoint> endpoint = Endpoint::Open({.address = Address::Loopback(0)});
   int peer = 0;
-};
-
-/// Enters a room and then sends an event that is larger than any packet may be. `Endpoint` refuses
-/// to send one, so this speaks ENet itself.
-class Giant {
- public:
-  explicit Giant(Address server) : host(enet_host_create(nullptr, 1, 1, 0, 0)) {
-    const ENetAddress to{.host = server.host, .port = server.port};
-    enet_host_connect(host, &to, 1, 0);
-  }
-  Giant(const Giant&) = delete;
-  Giant& operator=(const Giant&) = delete;
-  ~Giant() { enet_host_destroy(host); }
-
-  void Poll() {
-    for (ENetEvent event{}; enet_host_service(host, &event, 0) > 0;) {
-      if (event.type == ENET_EVENT_TYPE_CONNECT) {
-        Table content;
-        for (int entry = 0; EncodeTable(content).size() <= kLargestPacket; ++entry) {
-          content["entry " + std::to_string(entry)] = "a well-formed and harmless entry";
-        }
-        for (const auto& packet :
-             {kGreeting, kNewRoom, EventPacket(4, content),
-              Packet(Op::ListRooms, {{"page", 0}, {"size", 1}, {"name", ""}})}) {
-          enet_peer_send(
-              event.peer, 0,
-              enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE));
-        }
-      } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-        tolerated = tolerated || event.packet->data[0] == static_cast<enet_uint8>(Op::ListRooms);
-        enet_packet_destroy(event.packet);
-      } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
-        farewell = static_cast<Farewell>(event.data);
-      }
-    }
-  }
-
-  std::optional<Farewell> farewell;
-  bool tolerated = false;
-
- private:
-  ENetHost* host;
 };
 
 TEST_F(Rooms, EventsStayInTheirRoomAndBearTheSendersNumber) {
@@ -281,10 +240,13 @@ TEST_F(Rooms, ABadPacketCostsOnlyItsSenderTheConnection) {
     Settle([&] { return rogue.farewell || rogue.tolerated; });
     EXPECT_EQ(rogue.farewell, Farewell::BadPacket) << "script " << &script - scripts;
   }
-  Giant giant(server->LocalAddress());
-  alsoPump = [&] { giant.Poll(); };
-  Settle([&] { return giant.farewell || giant.tolerated; });
-  EXPECT_EQ(giant.farewell, Farewell::BadPacket) << "an oversized packet";
+  // ENet itself lets packets of up to 4,800 bytes through.
+  for (const std::size_t size : {kLargestPacket, 4 * kLargestPacket, std::size_t{100'000}}) {
+    Giant giant(server->LocalAddress(), size);
+    alsoPump = [&] { giant.Poll(); };
+    Settle([&] { return giant.farewell || giant.tolerated; });
+    EXPECT_EQ(giant.farewell, Farewell::BadPacket) << "a packet of over " << size << " bytes";
+  }
   alsoPump = {};
   EXPECT_EQ(server->RoomCount(), 1);
   match.first.RaiseEvent(1, {});

@@ -53,13 +53,21 @@ double Process::CpuMilliseconds() const {
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-double PeakMegabytesOf(const std::string& process) {
+namespace {
+
+double StatusMegabytes(const std::string& process, const std::string& field) {
   std::ifstream status("/proc/" + process + "/status");
   double kilobytes = 0;
   for (std::string word; status >> word;) {
-    if (word == "VmHWM:") status >> kilobytes;
+    if (word == field) status >> kilobytes;
   }
   return kilobytes / 1024;
 }
+
+}  // namespace
+
+double PeakMegabytesOf(const std::string& process) { return StatusMegabytes(process, "VmHWM:"); }
+
+double MegabytesOf(const std::string& process) { return StatusMegabytes(process, "VmRSS:"); }
 
 }  // namespace wex::testing

@@ -8,6 +8,8 @@ namespace wex::testing {
 
 /// The most memory that a process has held: "self", or one by its number.
 double PeakMegabytesOf(const std::string& process);
+/// The memory that it holds now.
+double MegabytesOf(const std::string& process);
 
 /// A child process, which is killed with this object, or with this process.
 class Process {
@@ -24,6 +26,7 @@ class Process {
   int End(int signal);
   double CpuMilliseconds() const;
   double PeakMegabytes() const { return PeakMegabytesOf(std::to_string(id)); }
+  double Megabytes() const { return MegabytesOf(std::to_string(id)); }
 
  private:
   int id;

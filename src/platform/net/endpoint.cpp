@@ -1,12 +1,19 @@
 #include "platform/net/endpoint.h"
 
 #include <enet/enet.h>
+#include <sys/socket.h>
 
 #include <algorithm>
-#include <set>
+#include <cstddef>
+#include <cstring>
+#include <map>
 #include <span>
 #include <utility>
 #include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace platform {
 namespace {
@@ -16,13 +23,28 @@ constexpr std::string_view kSearch = "\xff\xffWeX?";
 constexpr std::string_view kAnswer = "\xff\xffWeX!";
 
 /// ENet lets packets up to this size through, so that their sender is seen and can be dropped.
+/// Those that are larger yet are noticed in their first datagram.
 constexpr std::size_t kLargestNoticedPacket = 4 * kLargestPacket;
 /// Room for what arrives behind a lost packet. When it is full, that one would be refused too.
 constexpr std::size_t kMostWaitingBytes = 64 * kLargestPacket;
 /// A peer that is this far behind is given up: one that keeps its line alive but takes next to
-/// nothing would otherwise fill the memory.
+/// nothing would otherwise fill the memory, and slow down ENet, which walks each peer's queue.
 constexpr int kMostUndeliveredPackets = 4096;
-constexpr int kMostEventsAPoll = 4096;
+constexpr std::size_t kMostUndeliveredBytesAPeer = std::size_t{256} << 10;
+/// What all peers together may have on its way to them. When that is taken, the one that is
+/// furthest behind is given up.
+constexpr std::size_t kMostUndeliveredBytes = std::size_t{24} << 20;
+/// What ENet keeps beside a packet while it is on its way to one peer, roughly.
+constexpr std::size_t kPacketUpkeep = 256;
+/// Once this much of it has been delivered, the memory goes back to the system.
+constexpr std::size_t kBytesWorthGivingBack = std::size_t{4} << 20;
+/// Datagrams and events that one poll takes at most, so that a flood cannot hold up the program.
+constexpr int kMostWorkAPoll = 4096;
+/// ENet stops reading at a datagram that it cannot read, as though the socket held no more. So a
+/// poll asks it again while there is more, but only so often: each time it also visits every peer.
+constexpr int kMostReadsAPoll = 32;
+/// Connections that one address may have half made at a time.
+constexpr int kMostHalfOpenPerAddress = 16;
 constexpr std::uint32_t kLongestResendWait = 200;
 constexpr std::uint32_t kBackOffCheckInterval = 100;
 
@@ -34,18 +56,91 @@ void SendBare(const ENetHost& host, ENetAddress to, std::string_view datagram) {
   enet_socket_send(host.socket, &to, &buffer, 1);
 }
 
+template <typename T>
+T Take(std::string_view bytes) {
+  T value{};
+  std::memcpy(&value, bytes.data(), std::min(sizeof value, bytes.size()));
+  return value;
+}
+
+/// As much of a datagram of ENet's as decides whether it is let through.
+struct Reading {
+  std::uint16_t peer = ENET_PROTOCOL_MAXIMUM_PEER_ID;
+  std::uint8_t session = 0;
+  std::optional<std::uint32_t> connectId;
+  /// Of all the packets that it carries a part of.
+  std::size_t largestPacket = 0;
+};
+
+/// None for a datagram that ENet refuses by itself.
+std::optional<Reading> Read(std::string_view datagram) {
+  constexpr std::size_t kShortHeader = offsetof(ENetProtocolHeader, sentTime);
+  if (datagram.size() < kShortHeader) return std::nullopt;
+  const auto word = ENET_NET_TO_HOST_16(Take<std::uint16_t>(datagram));
+  if (word & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) return std::nullopt;
+  Reading reading{.peer = static_cast<std::uint16_t>(
+                      word & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK)),
+                  .session = static_cast<std::uint8_t>((word & ENET_PROTOCOL_HEADER_SESSION_MASK) >>
+                                                       ENET_PROTOCOL_HEADER_SESSION_SHIFT)};
+  const std::size_t header =
+      word & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : kShortHeader;
+  if (datagram.size() < header) return std::nullopt;
+  datagram.remove_prefix(header);
+  while (datagram.size() >= sizeof(ENetProtocolCommandHeader)) {
+    const auto number = static_cast<std::uint8_t>(datagram[0] & ENET_PROTOCOL_COMMAND_MASK);
+    const std::size_t size =
+        number < ENET_PROTOCOL_COMMAND_COUNT ? enet_protocol_command_size(number) : 0;
+    if (size == 0 || size > datagram.size()) break;
+    const auto command = Take<ENetProtocol>(datagram.substr(0, size));
+    datagram.remove_prefix(size);
+    std::size_t carried = 0;
+    if (number == ENET_PROTOCOL_COMMAND_CONNECT) {
+      reading.connectId = ENET_NET_TO_HOST_32(command.connect.connectID);
+    } else if (number == ENET_PROTOCOL_COMMAND_SEND_RELIABLE) {
+      carried = ENET_NET_TO_HOST_16(command.sendReliable.dataLength);
+      reading.largestPacket = std::max(reading.largestPacket, carried);
+    } else if (number == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE) {
+      carried = ENET_NET_TO_HOST_16(command.sendUnreliable.dataLength);
+      reading.largestPacket = std::max(reading.largestPacket, carried);
+    } else if (number == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED) {
+      carried = ENET_NET_TO_HOST_16(command.sendUnsequenced.dataLength);
+      reading.largestPacket = std::max(reading.largestPacket, carried);
+    } else if (number == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT ||
+               number == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT) {
+      carried = ENET_NET_TO_HOST_16(command.sendFragment.dataLength);
+      reading.largestPacket = std::max<std::size_t>(
+          reading.largestPacket, ENET_NET_TO_HOST_32(command.sendFragment.totalLength));
+    }
+    datagram.remove_prefix(std::min(carried, datagram.size()));
+  }
+  return reading;
+}
+
 }  // namespace
 
 struct Endpoint::Host {
   /// ENet's hook for foreign datagrams is not told whose it is.
   static thread_local inline Host* polling = nullptr;
 
+  /// What is on its way to one peer.
+  struct Backlog {
+    int packets = 0;
+    std::size_t bytes = 0;
+    /// Of all peers, with ENet's upkeep.
+    std::size_t* total = nullptr;
+
+    std::size_t Cost() const { return bytes + packets * kPacketUpkeep; }
+  };
+
   ENetHost* enet = nullptr;
   Options options;
   std::vector<Address> answers;
-  /// By peer. Each packet points to its count, so this must outlive `enet`.
-  std::vector<int> undelivered = std::vector<int>(options.mostPeers);
-  std::set<Peer> laggards;
+  /// By peer. Each packet points to its backlog, so this must outlive `enet`.
+  std::vector<Backlog> backlogs;
+  std::size_t undeliveredBytes = 0;
+  std::size_t mostUndeliveredBytes = 0;
+  /// Those whose end the program is yet to be told of. They are sent and given nothing more.
+  std::map<Peer, Farewell> endings;
   std::uint32_t lastBackOffCheck = 0;
 
   std::span<ENetPeer> Peers() const { return {enet->peers, enet->peerCount}; }
@@ -55,22 +150,89 @@ struct Endpoint::Host {
   }
 
   static int Intercept(ENetHost* enet, ENetEvent* /*event*/) {
+    Host& self = *polling;
     const std::string_view datagram(reinterpret_cast<const char*>(enet->receivedData),
                                     enet->receivedDataLength);
-    if (datagram == kSearch && polling->options.listens) {
-      SendBare(*enet, enet->receivedAddress, kAnswer);
-    } else if (datagram == kAnswer && !polling->options.listens) {
-      polling->answers.push_back(FromENet(enet->receivedAddress));
+    if (datagram == kSearch || datagram == kAnswer) {
+      if (datagram == kSearch && self.options.listens) {
+        SendBare(*enet, enet->receivedAddress, kAnswer);
+      } else if (datagram == kAnswer && !self.options.listens) {
+        self.answers.push_back(FromENet(enet->receivedAddress));
+      }
+      return 1;
     }
-    return datagram == kSearch || datagram == kAnswer ? 1 : 0;
+    const std::optional<Reading> reading = Read(datagram);
+    if (!reading) return 0;
+    if (reading->peer == ENET_PROTOCOL_MAXIMUM_PEER_ID) {
+      return reading->connectId && !self.MayConnect(*reading->connectId) ? 1 : 0;
+    }
+    if (reading->peer >= enet->peerCount) return 0;
+    ENetPeer& peer = enet->peers[reading->peer];
+    if (!self.IsFrom(peer, *reading)) return 0;
+    if (self.endings.contains(reading->peer)) return 1;
+    if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
+      self.AnswerAgain(peer);
+    } else if (reading->largestPacket > kLargestPacket &&
+               (peer.state == ENET_PEER_STATE_CONNECTED ||
+                peer.state == ENET_PEER_STATE_DISCONNECT_LATER)) {
+      self.endings.emplace(reading->peer, Farewell::BadPacket);
+      return 1;
+    }
+    return 0;
+  }
+
+  /// As ENet tells its peers' datagrams from strays.
+  bool IsFrom(const ENetPeer& peer, const Reading& reading) const {
+    const ENetAddress& from = enet->receivedAddress;
+    return peer.state != ENET_PEER_STATE_DISCONNECTED && peer.state != ENET_PEER_STATE_ZOMBIE &&
+           peer.address.host == from.host && peer.address.port == from.port &&
+           (peer.outgoingPeerID >= ENET_PROTOCOL_MAXIMUM_PEER_ID ||
+            reading.session == peer.incomingSessionID);
+  }
+
+  /// A request from an address that already has a few connections half made is not even
+  /// answered. One that is asked again is answered again.
+  bool MayConnect(std::uint32_t connectId) {
+    if (!options.listens) return false;
+    const ENetAddress& from = enet->receivedAddress;
+    int halfOpen = 0;
+    for (ENetPeer& peer : Peers()) {
+      if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.address.host != from.host) {
+        continue;
+      }
+      if (peer.address.port == from.port && peer.connectID == connectId) {
+        AnswerAgain(peer);
+        return true;
+      }
+      ++halfOpen;
+    }
+    return halfOpen < kMostHalfOpenPerAddress;
+  }
+
+  /// Resends the answer to a request for a connection now.
+  void AnswerAgain(ENetPeer& peer) const {
+    ENetList* sent = &peer.sentReliableCommands;
+    for (auto* node = enet_list_begin(sent); node != enet_list_end(sent); node = node->next) {
+      auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
+      const std::uint32_t since = enet->serviceTime - command.sentTime;
+      if (since > 0) command.roundTripTimeout = std::min(command.roundTripTimeout, since);
+    }
+    peer.nextTimeout = enet->serviceTime;
   }
 
   /// ENet doubles its wait after each loss. On a lossy line that soon stalls a game for seconds,
-  /// and leaves too few tries before the timeout.
+  /// and leaves too few tries before the timeout. Only a connection that is half made keeps the
+  /// doubling, so that a request from an address that never answers costs a few replies, and it
+  /// is forgotten in half the time.
   void LimitBackOff() {
     if (NetworkMilliseconds() - lastBackOffCheck < kBackOffCheckInterval) return;
     lastBackOffCheck = NetworkMilliseconds();
     for (ENetPeer& peer : Peers()) {
+      if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
+        const std::uint32_t halfTime = options.timeoutMilliseconds / 2;
+        enet_peer_timeout(&peer, 0, halfTime, halfTime);
+        continue;
+      }
       ENetList* sent = &peer.sentReliableCommands;
       for (auto* node = enet_list_begin(sent); node != enet_list_end(sent); node = node->next) {
         auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
@@ -80,6 +242,58 @@ struct Endpoint::Host {
         peer.nextTimeout = enet->serviceTime;
       }
     }
+    GiveBackMemory();
+  }
+
+  /// The heap keeps what it has once had, so a burst would hold the memory for good.
+  void GiveBackMemory() {
+#ifdef __GLIBC__
+    if (mostUndeliveredBytes - undeliveredBytes < kBytesWorthGivingBack) return;
+    malloc_trim(0);
+#endif
+    mostUndeliveredBytes = undeliveredBytes;
+  }
+
+  /// Makes room for a packet of this cost, if need be by giving up those furthest behind.
+  void MakeRoom(std::size_t cost) {
+    const auto promised = [&] {
+      std::size_t bytes = undeliveredBytes;
+      for (const auto& [peer, farewell] : endings) bytes -= backlogs[peer].Cost();
+      return bytes;
+    };
+    while (promised() + cost > kMostUndeliveredBytes) {
+      std::optional<Peer> furthest;
+      for (Peer peer = 0; peer < std::ssize(backlogs); ++peer) {
+        if (!endings.contains(peer) &&
+            (!furthest || backlogs[peer].Cost() > backlogs[*furthest].Cost())) {
+          furthest = peer;
+        }
+      }
+      endings.emplace(*furthest, Farewell::TimedOut);
+    }
+  }
+
+  void TellEndings(const Handlers& handlers) {
+    while (!endings.empty()) {
+      const auto [peer, farewell] = *endings.begin();
+      endings.erase(endings.begin());
+      enet_peer_disconnect_now(&Peers()[peer], static_cast<enet_uint32>(farewell));
+      if (handlers.disconnected) handlers.disconnected(peer, farewell);
+    }
+  }
+
+  /// Passes over the datagrams that ENet cannot read, an empty one or one longer than it takes.
+  /// False when the socket holds no more, or the poll has done its share.
+  bool SkipUnreadable(int& work) const {
+    for (; work < kMostWorkAPoll; ++work) {
+      char byte = 0;
+      const ssize_t size =
+          recv(enet->socket, &byte, sizeof byte, MSG_PEEK | MSG_DONTWAIT | MSG_TRUNC);
+      if (size < 0) return false;
+      if (size > 0 && size <= ssize_t{ENET_PROTOCOL_MAXIMUM_MTU}) return true;
+      recv(enet->socket, &byte, sizeof byte, MSG_DONTWAIT);
+    }
+    return false;
   }
 };
 
@@ -94,7 +308,11 @@ std::unique_ptr<Endpoint> Endpoint::Open(const Options& options) {
   enet->maximumWaitingData = kMostWaitingBytes;
   enet->duplicatePeers = options.listens ? options.mostPeersPerAddress : 0;
   enet->intercept = Host::Intercept;
-  return std::unique_ptr<Endpoint>(new Endpoint(std::make_unique<Host>(Host{enet, options})));
+  auto host = std::make_unique<Host>();
+  host->enet = enet;
+  host->options = options;
+  host->backlogs.resize(enet->peerCount, {.total = &host->undeliveredBytes});
+  return std::unique_ptr<Endpoint>(new Endpoint(std::move(host)));
 }
 
 Endpoint::Endpoint(std::unique_ptr<Host> host) : host(std::move(host)) {}
@@ -126,23 +344,34 @@ std::optional<Endpoint::Peer> Endpoint::Connect(Address where) {
 }
 
 bool Endpoint::Send(Peer peer, std::string_view packet) {
-  if (packet.size() > kLargestPacket) return false;
-  int& undelivered = host->undelivered[peer];
-  if (undelivered >= kMostUndeliveredPackets) {
-    host->laggards.insert(peer);
+  if (packet.size() > kLargestPacket || host->endings.contains(peer)) return false;
+  Host::Backlog& backlog = host->backlogs[peer];
+  if (backlog.packets >= kMostUndeliveredPackets ||
+      backlog.bytes + packet.size() > kMostUndeliveredBytesAPeer) {
+    host->endings.emplace(peer, Farewell::TimedOut);
     return false;
   }
+  host->MakeRoom(packet.size() + kPacketUpkeep);
+  if (host->endings.contains(peer)) return false;
   ENetPacket* copy = enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE);
-  ++undelivered;
-  copy->userData = &undelivered;
-  copy->freeCallback = [](ENetPacket* done) { --*static_cast<int*>(done->userData); };
+  copy->userData = &backlog;
+  copy->freeCallback = [](ENetPacket* done) {
+    auto& backlog = *static_cast<Host::Backlog*>(done->userData);
+    --backlog.packets;
+    backlog.bytes -= done->dataLength;
+    *backlog.total -= done->dataLength + kPacketUpkeep;
+  };
+  ++backlog.packets;
+  backlog.bytes += packet.size();
+  host->undeliveredBytes += packet.size() + kPacketUpkeep;
+  host->mostUndeliveredBytes = std::max(host->mostUndeliveredBytes, host->undeliveredBytes);
   if (enet_peer_send(&host->Peers()[peer], 0, copy) == 0) return true;
   enet_packet_destroy(copy);
   return false;
 }
 
 void Endpoint::Drop(Peer peer, Farewell reason) {
-  host->laggards.erase(peer);
+  host->endings.erase(peer);
   enet_peer_disconnect_now(&host->Peers()[peer], static_cast<enet_uint32>(reason));
 }
 
@@ -156,36 +385,36 @@ void Endpoint::Poll(const Handlers& handlers) {
   const auto tell = [](const auto& handler, auto... arguments) {
     if (handler) handler(arguments...);
   };
+  host->TellEndings(handlers);
   host->LimitBackOff();
-  for (int turn = 0; turn < kMostEventsAPoll; ++turn) {
+  for (int work = 0, reads = 1; work < kMostWorkAPoll; ++work) {
     ENetEvent event{};
     Host::polling = host.get();
     // An error is one bad datagram, and nothing worse.
-    if (enet_host_service(host->enet, &event, 0) == 0) break;
+    const int result = enet_host_service(host->enet, &event, 0);
     const Peer peer = event.peer ? event.peer->incomingPeerID : 0;
-    if (event.type == ENET_EVENT_TYPE_CONNECT) {
+    if (result <= 0) {
+      host->TellEndings(handlers);
+      if (!host->SkipUnreadable(work) || ++reads > kMostReadsAPoll) break;
+    } else if (event.type == ENET_EVENT_TYPE_CONNECT) {
       host->SetTimeout(event.peer);
       tell(handlers.connected, peer);
     } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
-      host->laggards.erase(peer);
+      host->endings.erase(peer);
       tell(handlers.disconnected, peer, static_cast<Farewell>(event.data));
     } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
       const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet,
                                                                       enet_packet_destroy);
       if (packet->dataLength > kLargestPacket) {
-        Drop(peer, Farewell::BadPacket);
-        tell(handlers.disconnected, peer, Farewell::BadPacket);
-      } else {
+        host->endings.emplace(peer, Farewell::BadPacket);
+      } else if (!host->endings.contains(peer)) {
         tell(handlers.received, peer,
              std::string_view(reinterpret_cast<const char*>(packet->data), packet->dataLength));
       }
     }
+    host->TellEndings(handlers);
   }
-  while (!host->laggards.empty()) {
-    const Peer peer = *host->laggards.begin();
-    Drop(peer, Farewell::TimedOut);
-    tell(handlers.disconnected, peer, Farewell::TimedOut);
-  }
+  host->TellEndings(handlers);
   for (const Address& address : std::exchange(host->answers, {})) tell(handlers.found, address);
 }
 

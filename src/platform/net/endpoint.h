@@ -56,15 +56,17 @@ class Endpoint {
   /// Asks whether anybody listens at an address, which may be a broadcast address.
   void Search(Address where);
   std::optional<Peer> Connect(Address where);
-  /// False when the packet is too large or the peer is not connected or is thousands of packets
-  /// behind. The next `Poll` gives such a one up.
+  /// False when the packet is too large or the peer is not connected or is too far behind: 4,096
+  /// packets, 256 kB, or the furthest of all when all together have 24 MB on their way. The next
+  /// `Poll` gives such a one up, and also the furthest that had to make room for this packet.
   bool Send(Peer peer, std::string_view packet);
   /// Ends a connection at once.
   void Drop(Peer peer, Farewell reason);
   /// Ends every connection, each when all that was sent on it has arrived.
   void Close();
 
-  /// Handles what has come in, and sends what is waiting.
+  /// Handles what has come in, and sends what is waiting. It reads on past datagrams that are not
+  /// ENet's, but does only so much at a time.
   void Poll(const Handlers& handlers);
   void Flush();
   /// For a program with nothing else to do: returns when a datagram is there, or after that time.

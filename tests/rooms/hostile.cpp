@@ -1,0 +1,138 @@
+#include "hostile.h"
+
+#include <enet/enet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+
+#include "platform/log.h"
+#include "settings.h"
+
+namespace wex::testing {
+
+RawSocket::RawSocket(const std::string& host)
+    : socket(::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+  const platform::Address own = *platform::Address::Parse(host, 0);
+  const sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {own.host}};
+  if (bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    throw platform::Failure("cannot bind to " + host);
+  }
+}
+
+RawSocket::~RawSocket() { close(socket); }
+
+void RawSocket::SendTo(platform::Address to, std::string_view datagram) const {
+  const sockaddr_in address{
+      .sin_family = AF_INET, .sin_port = htons(to.port), .sin_addr = {to.host}};
+  sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&address),
+         sizeof address);
+}
+
+int RawSocket::Drain() const {
+  int count = 0;
+  for (std::array<char, 4096> buffer{}; recv(socket, buffer.data(), buffer.size(), 0) >= 0;) {
+    ++count;
+  }
+  return count;
+}
+
+std::string ConnectRequest(std::uint32_t connectId) {
+  struct [[gnu::packed]] {
+    ENetProtocolHeader header;
+    ENetProtocolConnect connect;
+  } request{};
+  request.header.peerID =
+      htons(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME);
+  request.header.sentTime = htons(1);
+  auto& connect = request.connect;
+  connect.header.command =
+      int{ENET_PROTOCOL_COMMAND_CONNECT} | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
+  connect.header.channelID = 0xFF;
+  connect.header.reliableSequenceNumber = htons(1);
+  connect.incomingSessionID = connect.outgoingSessionID = 0xFF;
+  connect.mtu = htonl(1400);
+  connect.windowSize = htonl(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE);
+  connect.channelCount = htonl(1);
+  connect.packetThrottleInterval = htonl(ENET_PEER_PACKET_THROTTLE_INTERVAL);
+  connect.packetThrottleAcceleration = htonl(ENET_PEER_PACKET_THROTTLE_ACCELERATION);
+  connect.packetThrottleDeceleration = htonl(ENET_PEER_PACKET_THROTTLE_DECELERATION);
+  connect.connectID = htonl(connectId);
+  return {reinterpret_cast<const char*>(&request), sizeof request};
+}
+
+namespace {
+
+using namespace platform;
+using protocol::Op;
+using protocol::Packet;
+
+std::string Greeting() {
+  return Packet(Op::Hello, {{"app", settings::kRoomAppId},
+                            {"version", settings::kVersion},
+                            {"lobby", ""},
+                            {"name", "x"}});
+}
+
+}  // namespace
+
+Giant::Giant(Address server, std::size_t size)
+    : size(size), host(enet_host_create(nullptr, 1, 1, 0, 0)) {
+  const ENetAddress to{.host = server.host, .port = server.port};
+  enet_host_connect(host, &to, 1, 0);
+}
+
+Giant::~Giant() { enet_host_destroy(host); }
+
+void Giant::Poll() {
+  for (ENetEvent event{}; enet_host_service(host, &event, 0) > 0;) {
+    if (event.type == ENET_EVENT_TYPE_CONNECT) {
+      const std::string newRoom =
+          Packet(Op::CreateRoom,
+                 {{"name", "x"}, {"size", 2}, {"visible", false}, {"properties", Table{}}});
+      const std::string giant = protocol::EventPacket(4, {{"x", std::string(size, 'x')}});
+      for (const auto& packet : {Greeting(), newRoom, giant,
+                                 Packet(Op::ListRooms, {{"page", 0}, {"size", 1}, {"name", ""}})}) {
+        enet_peer_send(event.peer, 0,
+                       enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE));
+      }
+    } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+      tolerated = tolerated || event.packet->data[0] == static_cast<enet_uint8>(Op::ListRooms);
+      enet_packet_destroy(event.packet);
+    } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+      farewell = static_cast<Farewell>(event.data);
+    }
+  }
+}
+
+Crowd::Crowd(Address server, int size, const std::string& host)
+    : lastAnswers(size),
+      endpoint(Endpoint::Open({.address = *Address::Parse(host, 0), .mostPeers = size})) {
+  for (int member = 0; member < size; ++member) members.push_back(*endpoint->Connect(server));
+}
+
+void Crowd::Poll() {
+  const auto member = [&](Endpoint::Peer peer) {
+    return std::ranges::find(members, peer) - members.begin();
+  };
+  endpoint->Poll({.connected = [&](Endpoint::Peer) { ++connected; },
+                  .received =
+                      [&](Endpoint::Peer peer, std::string_view packet) {
+                        const auto op = static_cast<Op>(packet[0]);
+                        if (op < Op::Event) lastAnswers[member(peer)] = packet;
+                        membersLeft += op == Op::MemberLeft;
+                      },
+                  .disconnected = [&](Endpoint::Peer, Farewell) { ++ended; }});
+}
+
+void Crowd::Greet(int member) { Send(member, Greeting()); }
+
+bool Crowd::AllAnswered(Op op) const {
+  return std::ranges::all_of(lastAnswers, [&](const std::string& answer) {
+    return !answer.empty() && answer[0] == static_cast<char>(op);
+  });
+}
+
+}  // namespace wex::testing

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <enet/enet.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/net/endpoint.h"
+#include "platform/net/protocol.h"
+#include "platform/net/table.h"
+
+namespace wex::testing {
+
+/// A bare UDP socket on an address of loopback, for what no honest peer would send.
+class RawSocket {
+ public:
+  explicit RawSocket(const std::string& host = "127.0.0.1");
+  ~RawSocket();
+  RawSocket(const RawSocket&) = delete;
+  RawSocket& operator=(const RawSocket&) = delete;
+
+  void SendTo(platform::Address to, std::string_view datagram) const;
+  /// Reads what has come, and gives how many datagrams that was.
+  int Drain() const;
+
+ private:
+  int socket;
+};
+
+/// The datagram with which a peer asks for a connection, from one that never goes on to answer.
+std::string ConnectRequest(std::uint32_t connectId);
+
+/// Enters a room and then sends an event of that size, larger than any packet may be. `Endpoint`
+/// refuses to send one, so this speaks ENet itself.
+class Giant {
+ public:
+  Giant(platform::Address server, std::size_t size);
+  Giant(const Giant&) = delete;
+  Giant& operator=(const Giant&) = delete;
+  ~Giant();
+
+  void Poll();
+
+  std::optional<platform::Farewell> farewell;
+  /// The server has answered what came after it.
+  bool tolerated = false;
+
+ private:
+  std::size_t size;
+  ENetHost* host;
+};
+
+/// Members of the server on one endpoint, who say what they are given and remember the answers.
+class Crowd {
+ public:
+  Crowd(platform::Address server, int size, const std::string& host = "127.0.0.1");
+
+  void Poll();
+  void Send(int member, const std::string& packet) { endpoint->Send(members[member], packet); }
+  /// Greets the server, and waits for nothing.
+  void Greet(int member);
+  /// Whether every member has been answered with this, as its last word.
+  bool AllAnswered(platform::protocol::Op op) const;
+  int Size() const { return static_cast<int>(members.size()); }
+
+  std::vector<std::string> lastAnswers;
+  int connected = 0;
+  int ended = 0;
+  /// Others who have left a member's room, as the server has told.
+  int membersLeft = 0;
+  std::unique_ptr<platform::Endpoint> endpoint;
+
+ private:
+  std::vector<platform::Endpoint::Peer> members;
+};
+
+}  // namespace wex::testing

@@ -1,0 +1,304 @@
+#include "hostile.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "rooms_fixture.h"
+#include "support/process.h"
+
+namespace wex::testing {
+namespace {
+
+using namespace platform;
+using protocol::Op;
+using protocol::Packet;
+
+/// Under AddressSanitizer a program's memory says little about the program.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kMemoryTells = false;
+#else
+constexpr bool kMemoryTells = true;
+#endif
+
+/// wex-rooms itself, on the fixture's port.
+Process RunServer(std::uint16_t port) {
+  return Process::Run("wex-rooms", {"--listen", "127.0.0.1", "--port", std::to_string(port)});
+}
+
+/// Rooms of eight, whose creators talk and whose other members take nothing once they are in.
+struct SilentRooms {
+  SilentRooms(Address server, int rooms) : talkers(server, rooms), mutes(server, 7 * rooms) {}
+
+  /// False when the server has not let everybody in.
+  bool Fill(const std::function<bool(const std::function<bool()>&)>& settle) {
+    const auto answered = [&](Crowd& crowd, Op op) {
+      return settle([&] {
+        talkers.Poll();
+        mutes.Poll();
+        return crowd.AllAnswered(op);
+      });
+    };
+    const bool linked = settle([&] {
+      talkers.Poll();
+      mutes.Poll();
+      return talkers.connected == talkers.Size() && mutes.connected == mutes.Size();
+    });
+    if (!linked) return false;
+    for (int talker = 0; talker < talkers.Size(); ++talker) {
+      talkers.Greet(talker);
+      talkers.Send(
+          talker,
+          Packet(Op::CreateRoom,
+                 {{"name", "x"}, {"size", 8}, {"visible", false}, {"properties", Table{}}}));
+    }
+    if (!answered(talkers, Op::CreateRoom)) return false;
+    for (int mute = 0; mute < mutes.Size(); ++mute) {
+      const std::string& room = talkers.lastAnswers[mute % talkers.Size()];
+      mutes.Greet(mute);
+      mutes.Send(mute,
+                 Packet(Op::JoinRoom, {{"id", *ValueIn<int>(*DecodeTable(room.substr(1)), "id")}}));
+    }
+    return answered(mutes, Op::JoinRoom);
+  }
+
+  /// Events of 1.1 kB, from each talker as many as it may send, from the first call on.
+  void Talk() {
+    const std::uint32_t now = NetworkMilliseconds();
+    if (!talkingSince) talkingSince = now;
+    for (const auto due = static_cast<int>(now - *talkingSince) * 19 / 10; talked < due; ++talked) {
+      for (int talker = 0; talker < talkers.Size(); ++talker) talkers.Send(talker, kEvent);
+    }
+    talkers.Poll();
+  }
+
+  void TalkFor(std::uint32_t milliseconds) {
+    for (const std::uint32_t start = NetworkMilliseconds();
+         NetworkMilliseconds() - start < milliseconds; std::this_thread::sleep_for(1ms)) {
+      Talk();
+    }
+  }
+
+  const std::string kEvent = protocol::EventPacket(4, {{"x", std::string(1100, 'x')}});
+  std::optional<std::uint32_t> talkingSince;
+  int talked = 0;
+  Crowd talkers;
+  Crowd mutes;
+};
+
+/// A listener and one caller, linked to each other.
+class Linked : public Rooms {
+ protected:
+  void Link() {
+    const std::optional<Endpoint::Peer> peer = guest->Connect(host->LocalAddress());
+    ASSERT_TRUE(peer);
+    toHost = *peer;
+    int linked = 0;
+    bool refused = false;
+    ASSERT_TRUE(Settle([&] {
+      host->Poll({.connected = [&](Endpoint::Peer) { ++linked; }});
+      guest->Poll({.connected = [&](Endpoint::Peer) { ++linked; },
+                   .disconnected = [&](Endpoint::Peer, Farewell) { refused = true; }});
+      return linked == 2 || refused;
+    }));
+    ASSERT_EQ(linked, 2);
+  }
+
+  std::unique_ptr<Endpoint> host =
+      Endpoint::Open({.address = Address::Loopback(0), .listens = true, .mostPeers = 32});
+  std::unique_ptr<Endpoint> guest = Endpoint::Open({.address = Address::Loopback(0)});
+  Endpoint::Peer toHost = 0;
+};
+
+TEST_F(Linked, DatagramsThatENetCannotReadDoNotEndAPoll) {
+  Link();
+  const RawSocket stranger;
+  // Not so many that the socket's buffer overflows.
+  for (const auto& [datagram, count] :
+       {std::pair{std::string(), 200}, {std::string(5000, 'x'), 10}, {"\x01", 10}}) {
+    for (int n = 0; n < count; ++n) stranger.SendTo(host->LocalAddress(), datagram);
+  }
+  for (int n = 0; n < 10; ++n) {
+    stranger.SendTo(host->LocalAddress(), "");
+    stranger.SendTo(host->LocalAddress(), "\x01");
+  }
+  guest->Send(toHost, "behind them");
+  guest->Flush();
+  std::vector<std::string> heard;
+  host->Poll(
+      {.received = [&](Endpoint::Peer, std::string_view packet) { heard.emplace_back(packet); }});
+  EXPECT_EQ(heard, std::vector<std::string>{"behind them"});
+}
+
+TEST_F(Linked, StrayDatagramsOfEveryShapeAreIgnored) {
+  Link();
+  const RawSocket stranger;
+  std::mt19937 chance(3);
+  std::vector<std::string> strays{"\x80", "\x80\x00", "\x8f\xff\x01", "\x00\x00\x06"};
+  for (int n = 0; n < 2000; ++n) {
+    std::string stray = n % 2 ? ConnectRequest(n) : std::string{"\x00\x00", 2} + ConnectRequest(n);
+    strays.push_back(MutatedPacket(stray, chance));
+  }
+  for (const std::string& stray : strays) {
+    stranger.SendTo(host->LocalAddress(), stray);
+    host->Poll({});
+  }
+  guest->Send(toHost, "still there");
+  std::vector<std::string> heard;
+  EXPECT_TRUE(Settle([&] {
+    guest->Poll({});
+    host->Poll(
+        {.received = [&](Endpoint::Peer, std::string_view packet) { heard.emplace_back(packet); }});
+    return !heard.empty();
+  }));
+  EXPECT_EQ(heard, std::vector<std::string>{"still there"});
+}
+
+TEST_F(Linked, AHalfOpenConnectionCostsAFewRepliesAndIsSoonForgotten) {
+  const RawSocket stranger;
+  stranger.SendTo(host->LocalAddress(), ConnectRequest(1));
+  const std::uint32_t start = NetworkMilliseconds();
+  int replies = 0;
+  ASSERT_TRUE(Settle([&] {
+    host->Poll({});
+    replies += stranger.Drain();
+    return !host->Busy();
+  }));
+  EXPECT_LE(NetworkMilliseconds() - start, NetworkConfig().timeoutMilliseconds);
+  EXPECT_GE(replies, 1);
+  EXPECT_LE(replies, 4);
+}
+
+TEST_F(Linked, HalfOpenConnectionsFromOneAddressLeaveRoomForOthers) {
+  const RawSocket stranger("127.0.0.2");
+  for (std::uint32_t id = 1; id <= 64; ++id) {
+    stranger.SendTo(host->LocalAddress(), ConnectRequest(id));
+  }
+  host->Poll({});
+  Link();
+}
+
+TEST_F(Rooms, MembersWhoTakeNothingAreDroppedAndTheirMemoryGivenBack) {
+  server.reset();
+  Process program = RunServer(config.network.roomPort);
+  auto rooms = std::make_unique<SilentRooms>(Address::Loopback(config.network.roomPort), 4);
+  ASSERT_TRUE(rooms->Fill([&](const auto& done) { return Settle(done); }));
+  rooms->TalkFor(3000);
+  if (kMemoryTells) {
+    EXPECT_LE(program.PeakMegabytes(), 64);
+  }
+  EXPECT_EQ(rooms->talkers.ended, 0);
+  EXPECT_TRUE(Settle([&] {
+    rooms->talkers.Poll();
+    return rooms->talkers.membersLeft == rooms->mutes.Size();
+  })) << "the mutes have been dropped";
+  rooms.reset();
+  if (kMemoryTells) {
+    EXPECT_TRUE(Settle([&] { return program.Megabytes() < 16; })) << program.Megabytes() << " MB";
+  }
+}
+
+/// Everything that was sent at the server from outside at once, each at the rate that once did
+/// harm, for a while.
+class Attack {
+ public:
+  static constexpr std::uint32_t kMilliseconds = 10'000;
+
+  Attack(Address server, std::function<bool(const std::function<bool()>&)> settle)
+      : flooders(server, 5, "127.0.3.1"), server(server), relay(server, 1) {
+    for (int address = 1; address <= 70; ++address) {
+      strangers.push_back(std::make_unique<RawSocket>("127.0.2." + std::to_string(address)));
+    }
+    filled = relay.Fill(settle) && settle([&] {
+               flooders.Poll();
+               return flooders.connected == flooders.Size();
+             });
+    for (int flooder = 0; flooder < flooders.Size(); ++flooder) flooders.Greet(flooder);
+    start = NetworkMilliseconds();
+  }
+
+  bool Over() const { return NetworkMilliseconds() - start >= kMilliseconds; }
+
+  void Step() {
+    const std::uint32_t elapsed = NetworkMilliseconds() - start;
+    for (const auto& giant : giants) giant->Poll();
+    flooders.Poll();
+    if (elapsed >= kMilliseconds) return;
+    // Empty datagrams, 1,000 a second.
+    for (; empties < static_cast<int>(elapsed); ++empties) empty.SendTo(server, "");
+    // Half-open connections, 64 from each of 70 addresses every 5 s.
+    for (; requests < static_cast<int>(elapsed) * 4480 / 5000; ++requests) {
+      strangers[requests % strangers.size()]->SendTo(server, ConnectRequest(requests + 1));
+    }
+    // A packet of 6,000 bytes every half second.
+    for (; std::ssize(giants) < static_cast<int>(elapsed) / 500 + 1;) {
+      giants.push_back(std::make_unique<Giant>(server, 6000));
+    }
+    // Each flooder for two seconds, so that the server's count of a second sees it: 3,000 packets
+    // a second.
+    const int flooder = static_cast<int>(elapsed) / 2000;
+    const std::string ask = Packet(Op::ListRooms, {{"page", 0}, {"size", 1}, {"name", ""}});
+    for (; floods < static_cast<int>(elapsed) * 3; ++floods) flooders.Send(flooder, ask);
+    // A room in which one member talks as much as he may, and seven take nothing.
+    relay.Talk();
+  }
+
+  bool filled = false;
+  std::vector<std::unique_ptr<Giant>> giants;
+  Crowd flooders;
+
+ private:
+  Address server;
+  std::uint32_t start = 0;
+  RawSocket empty;
+  std::vector<std::unique_ptr<RawSocket>> strangers;
+  SilentRooms relay;
+  int empties = 0;
+  int requests = 0;
+  int floods = 0;
+};
+
+TEST_F(Rooms, AnHonestPairLosesAndDoublesNothingUnderAttack) {
+  server.reset();
+  Process program = RunServer(config.network.roomPort);
+  const auto [host, joiner] = NewMatch();
+  Attack attack(Address::Loopback(config.network.roomPort),
+                [&](const auto& done) { return Settle(done); });
+  ASSERT_TRUE(attack.filled);
+
+  // 150 events a second each way.
+  constexpr int kEvents = 150 * Attack::kMilliseconds / 1000;
+  const std::uint32_t start = NetworkMilliseconds();
+  int sent = 0;
+  alsoPump = [&] {
+    attack.Step();
+    for (; sent < std::min<int>((NetworkMilliseconds() - start) * 15 / 100, kEvents); ++sent) {
+      host.RaiseEvent(4, {{"n", sent}});
+      joiner.RaiseEvent(4, {{"n", sent}});
+    }
+  };
+  ASSERT_TRUE(Settle([&] { return NetworkMilliseconds() - start > Attack::kMilliseconds / 2; }));
+  const Guest& newcomer = NewGuest();
+  ASSERT_TRUE(Settle([&] {
+    return attack.Over() && host.events.size() >= kEvents && joiner.events.size() >= kEvents;
+  }));
+  EXPECT_TRUE(newcomer.IsConnectedAndReady());
+  EXPECT_TRUE(Settle([&] {
+    return attack.flooders.ended == attack.flooders.Size() &&
+           std::ranges::all_of(attack.giants,
+                               [](const auto& giant) { return giant->farewell.has_value(); });
+  })) << "every flooder and every giant is sent away";
+  alsoPump = {};
+
+  for (const Guest* guest : {&host, &joiner}) {
+    ASSERT_EQ(guest->events.size(), std::size_t{kEvents});
+    for (int n = 0; n < kEvents; ++n) ASSERT_EQ(*ValueIn<int>(guest->events[n].content, "n"), n);
+  }
+  for (const auto& giant : attack.giants) EXPECT_EQ(giant->farewell, Farewell::BadPacket);
+  if (kMemoryTells) {
+    EXPECT_LE(program.PeakMegabytes(), 64);
+  }
+}
+
+}  // namespace
+}  // namespace wex::testing
