@@ -55,6 +55,35 @@ bool Window::Visible() const {
   return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
+bool Window::FullScreen() const {
+  return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::SwitchFullScreen() {
+  SDL_Window* const self = window.get();
+  if (FullScreen()) {
+    if (SDL_SetWindowFullscreen(self, 0) != 0) {
+      return Log("Cannot leave the full screen: " + std::string(SDL_GetError()));
+    }
+    // A desktop without a window manager would leave it as large as the screen.
+    if (windowed) {
+      SDL_SetWindowSize(self, windowed->w, windowed->h);
+      SDL_SetWindowPosition(self, windowed->x, windowed->y);
+    }
+    return;
+  }
+  windowed.reset();
+  if ((SDL_GetWindowFlags(self) & SDL_WINDOW_MAXIMIZED) == 0) {
+    SDL_Rect place{};
+    SDL_GetWindowPosition(self, &place.x, &place.y);
+    SDL_GetWindowSize(self, &place.w, &place.h);
+    windowed = place;
+  }
+  if (SDL_SetWindowFullscreen(self, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    Log("Cannot switch to the full screen: " + std::string(SDL_GetError()));
+  }
+}
+
 Vec2 Window::Size() const {
   SDL_Point size{};
   SDL_GetWindowSize(window.get(), &size.x, &size.y);
