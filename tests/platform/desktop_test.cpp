@@ -131,8 +131,9 @@ void Send(WindowInput& input, bool down, SDL_Keycode key, Uint16 modifiers = KMO
 }
 
 TEST_F(Desktop, F11AndAltEnterSwitchToTheDesktopsOwnFullScreenAndBack) {
-  // A display of SDL's own, which any machine has.
+  // A display of SDL's own, which any machine has, drawn on without a graphics driver.
   const Variable driver("SDL_VIDEODRIVER", "offscreen");
+  const Variable renderer("SDL_RENDER_DRIVER", "software");
   Window window("WeX");
   WindowInput input(window);
   SDL_DisplayMode mode{};
