@@ -134,6 +134,7 @@ TEST_F(Desktop, F11AndAltEnterSwitchToTheDesktopsOwnFullScreenAndBack) {
   // A display of SDL's own, which any machine has, drawn on without a graphics driver.
   const Variable driver("SDL_VIDEODRIVER", "offscreen");
   const Variable renderer("SDL_RENDER_DRIVER", "software");
+  const Variable framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
   Window window("WeX");
   WindowInput input(window);
   SDL_DisplayMode mode{};
