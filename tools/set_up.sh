@@ -4,7 +4,7 @@
 install_packages() {
   local section package missing=() as_root=()
   for section in "$@"; do
-    for package in $(awk -v name="[$section]" '/^\[/ { on = $0 == name; next } on && !/^#/' packages.txt); do
+    for package in $(awk -v name="[$section]" '/^\[/ { on = $0 == name; next } { sub(/#.*/, "") } on' packages.txt); do
       dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
     done
   done

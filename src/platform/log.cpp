@@ -3,6 +3,7 @@
 #include <backtrace.h>
 #include <execinfo.h>
 
+#include <cstdint>
 #include <cstdio>
 
 namespace platform {

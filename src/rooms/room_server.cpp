@@ -44,10 +44,7 @@ RoomServer::RoomServer(Options options, std::unique_ptr<Endpoint> endpoint)
 
 void RoomServer::Poll() {
   endpoint->Poll({
-      .connected =
-          [&](Peer peer) {
-            clients[peer] = {peer, NetworkMilliseconds()};
-          },
+      .connected = [&](Peer peer) { clients[peer] = Client(peer, NetworkMilliseconds()); },
       .received =
           [&](Peer peer, std::string_view packet) {
             Client& client = clients.at(peer);

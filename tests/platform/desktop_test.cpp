@@ -13,6 +13,10 @@
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/picture_loader.h"
 #include "platform/desktop/shelf_packer.h"
+#include "platform/desktop/window.h"
+#include "platform/desktop/window_input.h"
+#include "platform/graphics/camera.h"
+#include "support/engine_test.h"
 
 namespace platform {
 namespace {
@@ -111,6 +115,65 @@ TEST(Folders, TheGalleryIsTheUsersPicturesFolder) {
   setting("XDG_MUSIC_DIR=\"$HOME/Music\"");
   EXPECT_EQ(FindGalleryFolder(), home / "Pictures") << "without a setting";
   std::filesystem::remove_all(home);
+}
+
+using Desktop = wex::testing::EngineTest;
+
+/// What the window's events say of a key.
+void Send(WindowInput& input, bool down, SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.sym = key;
+  event.key.keysym.mod = modifiers;
+  SDL_PushEvent(&event);
+  input.Poll();
+}
+
+TEST_F(Desktop, F11AndAltEnterSwitchToTheDesktopsOwnFullScreenAndBack) {
+  // A display of SDL's own, which any machine has, drawn on without a graphics driver.
+  const Variable driver("SDL_VIDEODRIVER", "offscreen");
+  const Variable renderer("SDL_RENDER_DRIVER", "software");
+  const Variable framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
+  Window window("WeX");
+  WindowInput input(window);
+  SDL_DisplayMode mode{};
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &mode), 0);
+  const Vec2 desktop{static_cast<float>(mode.w), static_cast<float>(mode.h)};
+  const Vec2 windowed = window.Size();
+  ASSERT_NE(windowed, desktop);
+
+  for (const auto& [key, modifiers] : {std::pair{SDLK_F11, KMOD_NONE}, {SDLK_RETURN, KMOD_LALT}}) {
+    Send(input, true, key, modifiers);
+    EXPECT_FALSE(KeyHeld(Key::Enter)) << "the switch is not the game's";
+    Send(input, false, key, modifiers);
+    ASSERT_TRUE(window.FullScreen()) << SDL_GetKeyName(key);
+    // Sharp: the renderer has a pixel for each of the desktop's.
+    SDL_Point output{};
+    SDL_GetRendererOutputSize(window.SdlRenderer(), &output.x, &output.y);
+    EXPECT_EQ(output.x, mode.w);
+    EXPECT_EQ(output.y, mode.h);
+    // The game's screen keeps its shape and lies in the middle, between bars.
+    const SDL_Rect viewport = window.Viewport();
+    EXPECT_NEAR(viewport.w * ScreenHeight(), viewport.h * ScreenWidth(), ScreenWidth());
+    EXPECT_EQ(viewport.x * 2 + viewport.w, mode.w);
+    EXPECT_EQ(viewport.y * 2 + viewport.h, mode.h);
+    const Vec2 middle = window.ToScreen(desktop / 2);
+    EXPECT_NEAR(middle.x, ScreenWidth() / 2, 1);
+    EXPECT_NEAR(middle.y, ScreenHeight() / 2, 1);
+
+    Send(input, true, key, modifiers);
+    Send(input, false, key, modifiers);
+    EXPECT_FALSE(window.FullScreen());
+    EXPECT_EQ(window.Size(), windowed);
+  }
+  for (const SDL_Keycode key : {SDLK_RETURN, SDLK_ESCAPE}) {
+    Send(input, true, key);
+    Send(input, false, key);
+    EXPECT_FALSE(window.FullScreen()) << SDL_GetKeyName(key);
+  }
+  Send(input, true, SDLK_RETURN);
+  EXPECT_TRUE(KeyHeld(Key::Enter)) << "without Alt, Enter is the game's";
 }
 
 }  // namespace

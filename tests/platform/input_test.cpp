@@ -19,7 +19,7 @@ struct TapCounter : Component {
 using Input = wex::testing::EngineTest;
 
 TEST_F(Input, FramesAndPhysicsStepsEachSeeEveryTapOnce) {
-  const TapCounter& counter = CreateObject("counter").Add<TapCounter>();
+  TapCounter& counter = CreateObject("counter").Add<TapCounter>();
   std::vector<float> taps;
   // Every sixth frame has no physics step; each tap is over before its frame begins.
   for (int tap = 0; tap < 30; ++tap) {

@@ -45,8 +45,8 @@ TEST_F(Physics, LayersBlockTouchOrIgnore) {
   for (const auto& each : cases) {
     Restart();
     SetInteraction("Walker", "Post", each.interaction);
-    const Feeler& walker = Box("Walker", {0, 0}, Vec2{2, 0});
-    const Feeler& post = Box("Post", {2, 0});
+    Feeler& walker = Box("Walker", {0, 0}, Vec2{2, 0});
+    Feeler& post = Box("Post", {2, 0});
     post.Object().Get<Collider>()->SetTrigger(each.trigger);
     RunFor(2s);
     EXPECT_EQ(walker.felt, each.felt);
@@ -62,7 +62,7 @@ TEST_F(Physics, LayersBlockTouchOrIgnore) {
 TEST_F(Physics, OneTouchIsOneBeginThroughResizingAndLosingTheBody) {
   SetInteraction("Walker", "Walker", Interaction::Touch);
   Feeler& grower = Box("Walker", {0, 0}, Vec2{});
-  const Feeler& other = Box("Walker", {0.5f, 0}, Vec2{});
+  Feeler& other = Box("Walker", {0.5f, 0}, Vec2{});
   for (int step = 0; step < 20; ++step) {
     grower.Object().SetLocalScale(1 + 0.1f * static_cast<float>(step));
     RunFrames();
@@ -87,8 +87,8 @@ TEST_F(Physics, AHandlerMayTakeItsObjectOutOfPlay) {
       DestroyComponent(walker.Object().Get<Body>());
       way(walker.Object());
     };
-    const Feeler& left = Box("Post", {-0.9f, 0});
-    const Feeler& right = Box("Post", {0.9f, 0});
+    Feeler& left = Box("Post", {-0.9f, 0});
+    Feeler& right = Box("Post", {0.9f, 0});
     RunFor(1s);
     EXPECT_EQ(touches, 1) << "its second contact of the same step is dropped";
     EXPECT_LE((left.felt + right.felt).size(), 1U);
@@ -101,7 +101,7 @@ TEST_F(Physics, TouchesFollowTheTrueShapeAndEndWithAChangeOfLayer) {
   SceneObject& ball = CreateObject("Ball", {0.95f, 0.95f}).SetLayer("Post");
   ball.Add<CircleCollider>();
   Box("Post", {-1, -1}).Object().SetRotation(45);
-  const Feeler& walker = Box("Walker", {0, 0}, Vec2{});
+  Feeler& walker = Box("Walker", {0, 0}, Vec2{});
   RunFrames(3);
   EXPECT_EQ(walker.felt, "") << "only their bounds overlap";
   ball.SetPosition({0.9f, 0});
@@ -113,8 +113,8 @@ TEST_F(Physics, TouchesFollowTheTrueShapeAndEndWithAChangeOfLayer) {
 }
 
 TEST_F(Physics, IgnoredCollidersPassUntilThatIsTakenBack) {
-  const Feeler& walker = Box("Walker", {0, 0}, Vec2{});
-  const Feeler& post = Box("Post", {0.9f, 0});
+  Feeler& walker = Box("Walker", {0, 0}, Vec2{});
+  Feeler& post = Box("Post", {0.9f, 0});
   post.Object().SetActive(false);
   IgnoreCollision(*walker.Object().Get<Collider>(), *post.Object().Get<Collider>());
   post.Object().SetActive(true);

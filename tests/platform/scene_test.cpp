@@ -76,7 +76,7 @@ TEST_F(Scenes, WhatIsBeingDestroyedCannotSlipOutOfItsTree) {
 TEST_F(Scenes, UsingANoneHandleIsLoggedWithItsPlaceAndTheLoopGoesOn) {
   AllowLog("Unhandled failure");
   CreateObject("faulty").Add<Stepper>().eachFrame = [] { Ref<SceneObject>()->SetActive(true); };
-  const Stepper& later = CreateObject("later").Add<Stepper>();
+  Stepper& later = CreateObject("later").Add<Stepper>();
   RunFrames();
   EXPECT_EQ(Logged("Unhandled failure"), 1);
   EXPECT_EQ(Logged("scene_test.cpp:"), 1);
@@ -155,7 +155,7 @@ TEST_F(Scenes, ChildrenFollowTheirParentButAZScaleMeansNothing) {
 }
 
 TEST_F(Scenes, ASecondHasSixtyFramesAndFiftyPhysicsSteps) {
-  const Stepper& stepper = CreateObject("clock").Add<Stepper>();
+  Stepper& stepper = CreateObject("clock").Add<Stepper>();
   RunFor(100s);
   EXPECT_EQ(std::ranges::count(stepper.steps, 'f'), 6000);
   EXPECT_EQ(std::ranges::count(stepper.steps, 'p'), 5000);

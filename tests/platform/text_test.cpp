@@ -30,9 +30,14 @@ class Texts : public Stage {
 
 TEST_F(Texts, BrokenUtf8ReadsAsReplacementCharacters) {
   const std::pair<std::string, std::u32string> cases[] = {
-      {"aß€😀", U"aß€😀"},       {"\x80z", U"\ufffdz"},           {"\xe2\x82z", U"\ufffdz"},
-      {"\xf0\x9f", U"\ufffd"}, {"\xc0\xaf", U"\ufffd"},         {"\xed\xa0\x80", U"\ufffd"},
-      {"\xff", U"\ufffd"},     {"\xf4\x90\x80\x80", U"\ufffd"},
+      {"aß€😀", U"aß€😀"},  // whole characters of two, three and four bytes
+      {"\x80z", U"\ufffdz"},
+      {"\xe2\x82z", U"\ufffdz"},
+      {"\xf0\x9f", U"\ufffd"},
+      {"\xc0\xaf", U"\ufffd"},
+      {"\xed\xa0\x80", U"\ufffd"},
+      {"\xff", U"\ufffd"},
+      {"\xf4\x90\x80\x80", U"\ufffd"},
   };
   for (const auto& [bytes, characters] : cases) {
     EXPECT_EQ(DecodeUtf8(bytes), characters);

@@ -24,9 +24,10 @@ constexpr std::size_t kTrailLength = 30;
 constexpr Key kKeys[] = {Key::Escape, Key::Enter, Key::Backspace, Key::Delete, Key::Home, Key::End,
                          Key::Left,   Key::Right, Key::Up,        Key::Down,   Key::S,    Key::M};
 /// Among them what markup, the text tables and the store give a meaning to, and broken UTF-8.
-constexpr const char* kTypings[] = {"a",          "Zed",         " ",       "WWWWWWWWWWWW", "Grüße",
-                                    "日本🧟", "<size=9999>", "~",       "\n",           "%s",
-                                    "'; --",      "\\",          "\xff\xc3"};
+constexpr const char* kTypings[] = {"a", "Zed", " ", "WWWWWWWWWWWW",
+                                    // letters of more than one byte, and of double width
+                                    "Grüße", "日本🧟", "<size=9999>", "~", "\n", "%s", "'; --",
+                                    "\\", "\xff\xc3"};
 
 Rect OnScreen(Rect area) {
   const Camera& camera = *Camera::Main();

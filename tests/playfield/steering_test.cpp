@@ -55,7 +55,7 @@ TEST_F(Steering, AvoidancePushesAlongX) {
 }
 
 TEST_F(Steering, TheWanderTargetMovesAboutTheScreen) {
-  const auto& camera = CreateObject("Camera", {50, 50, -10}).Add<platform::Camera>(5.0f);
+  auto& camera = CreateObject("Camera", {50, 50, -10}).Add<platform::Camera>(5.0f);
   SteeringManagement steering(Mover({0, -9}, 3));
   RunFor(1.4s);
   EXPECT_EQ(steering.doWander2(), Vec3(8, 6)) << "towards the origin, swung to the angle 0";

@@ -67,8 +67,8 @@ TEST_F(Sound, PoolsGrowOnDemandAndEverySourceObeysTheSwitchesAndLevels) {
 
 TEST_F(Sound, ACallbackComesAfterTheClipAndTheDelayAcrossScenes) {
   int calls = 0;
-  Player().PlaySoundWithCallback(
-      Clip("bell"), [&] { ++calls; }, 1);
+  const auto count = [&] { ++calls; };
+  Player().PlaySoundWithCallback(Clip("bell"), count, 1);
   Player().PlayMusicWithCallback(Clip("tune"), {});
   BuildScene([] {});
   RunFor(3.4s);

@@ -32,8 +32,8 @@ TEST_F(ScreenLayout, TheHudsPartsStandAgainstTheCorners) {
 }
 
 TEST_F(ScreenLayout, HidingMovesThePlayersSignAndSwitchesOffByTag) {
-  const SceneObject& tobin = CreateObject("TobinHud");
-  const SceneObject& tilda = CreateObject("TildaHud", {1, 2});
+  SceneObject& tobin = CreateObject("TobinHud");
+  SceneObject& tilda = CreateObject("TildaHud", {1, 2});
   DontDestroy::Instance->SetPlayAs(CharacterchoiceArrows::CHARACTER_CHOICE::TILDA);
   WexHelper::ShowOrHideHudElements(false);
   EXPECT_EQ(tilda.Position(), Vec3(1, 2, kHiddenZ));
@@ -41,7 +41,7 @@ TEST_F(ScreenLayout, HidingMovesThePlayersSignAndSwitchesOffByTag) {
   WexHelper::ShowOrHideHudElements(true);
   EXPECT_EQ(tilda.Position().z, 30);
 
-  const SceneObject& house = CreateObject("House").SetTag("Property");
+  SceneObject& house = CreateObject("House").SetTag("Property");
   WexHelper::ShowOrHideProperty(false);
   WexHelper::ShowOrHideProperty(true);
   EXPECT_FALSE(house.Active());

@@ -40,9 +40,9 @@ std::array<Progress, AchievementsRoom::kNames.size()> AllProgress() {
 }
 
 using Achievement = AchievementsRoom::Achievement;
+using Board = AchievementsRoom::RibbonPair Achievement::*;
 
-void ShowRibbons(AchievementsRoom& room, AchievementsRoom::RibbonPair Achievement::*board,
-                 bool show) {
+void ShowRibbons(AchievementsRoom& room, Board board, bool show) {
   const auto progress = AllProgress();
   for (std::size_t index = 0; index < progress.size(); ++index) {
     const AchievementsRoom::RibbonPair ribbons = room.All()[index].*board;

@@ -55,6 +55,41 @@ bool Window::Visible() const {
   return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
+bool Window::FullScreen() const {
+  return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::SwitchFullScreen() {
+  SDL_Window* const self = window.get();
+  // Where no window manager takes care of the window's place and size, it does so itself.
+  const auto restore = [&] {
+    if (!windowed) return;
+    SDL_SetWindowSize(self, windowed->w, windowed->h);
+    SDL_SetWindowPosition(self, windowed->x, windowed->y);
+  };
+  if (FullScreen()) {
+    if (SDL_SetWindowFullscreen(self, 0) != 0) {
+      return Log("Cannot leave the full screen: " + std::string(SDL_GetError()));
+    }
+    return restore();
+  }
+  windowed.reset();
+  SDL_Rect desktop{};
+  if ((SDL_GetWindowFlags(self) & SDL_WINDOW_MAXIMIZED) == 0 &&
+      SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(self), &desktop) == 0) {
+    SDL_Rect place{};
+    SDL_GetWindowPosition(self, &place.x, &place.y);
+    SDL_GetWindowSize(self, &place.w, &place.h);
+    windowed = place;
+    SDL_SetWindowPosition(self, desktop.x, desktop.y);
+    SDL_SetWindowSize(self, desktop.w, desktop.h);
+  }
+  if (SDL_SetWindowFullscreen(self, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    Log("Cannot switch to the full screen: " + std::string(SDL_GetError()));
+    restore();
+  }
+}
+
 Vec2 Window::Size() const {
   SDL_Point size{};
   SDL_GetWindowSize(window.get(), &size.x, &size.y);

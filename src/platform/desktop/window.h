@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/graphics/surface.h"
@@ -15,6 +16,10 @@ class Window {
   SDL_Renderer* SdlRenderer() const { return renderer.get(); }
   void SetIcon(const Bitmap& icon);
   bool Visible() const;
+  /// Whether it takes the whole desktop.
+  bool FullScreen() const;
+  /// Between the window and the desktop's own full screen, at the desktop's resolution.
+  void SwitchFullScreen();
 
   /// In the units of mouse events, which on a dense display are larger than pixels.
   Vec2 Size() const;
@@ -34,6 +39,8 @@ class Window {
   VideoSystem video;
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+  /// Where the window was, and how large, before the full screen; none when it was maximised.
+  std::optional<SDL_Rect> windowed;
 };
 
 }  // namespace platform

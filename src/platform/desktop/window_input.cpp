@@ -29,6 +29,12 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_x, Key::X},
 };
 
+/// F11, or Alt and Enter, as on most desktops.
+bool SwitchesFullScreen(const SDL_Keysym& key) {
+  const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+  return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT) != 0);
+}
+
 void HandleKey(const SDL_KeyboardEvent& event) {
   for (const auto& [code, key] : kKeys) {
     if (code == event.keysym.sym) (event.state == SDL_PRESSED ? feed::KeyDown : feed::KeyUp)(key);
@@ -48,7 +54,7 @@ void PutDown(int finger, Vec2 position) {
 
 }  // namespace
 
-WindowInput::WindowInput(const Window& window) : window(window) {
+WindowInput::WindowInput(Window& window) : window(window) {
   SDL_StartTextInput();
   if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
   for (int index = 0; index < SDL_NumSensors() && !accelerometer; ++index) {
@@ -79,7 +85,9 @@ void WindowInput::Handle(const SDL_Event& event) {
       return HandleTouch(event.tfinger);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      return HandleKey(event.key);
+      if (!SwitchesFullScreen(event.key.keysym)) return HandleKey(event.key);
+      if (event.type == SDL_KEYDOWN && !event.key.repeat) window.SwitchFullScreen();
+      return;
     case SDL_TEXTINPUT:
       return feed::Text(event.text.text);
     case SDL_SENSORUPDATE:

@@ -7,10 +7,11 @@
 
 namespace platform {
 
-/// Feeds the mouse, touches, keys, typed text and the accelerometer to the running game.
+/// Feeds the mouse, touches, keys, typed text and the accelerometer to the running game. F11, and
+/// Alt with Enter, are the window's: they switch it to the full screen and back.
 class WindowInput {
  public:
-  explicit WindowInput(const Window& window);
+  explicit WindowInput(Window& window);
 
   /// Passes on what has happened since the last call. Closing the window asks the game to quit.
   void Poll();
@@ -21,7 +22,7 @@ class WindowInput {
   void HandleTouch(const SDL_TouchFingerEvent& event);
   Vec2 MouseOnScreen(int x, int y) const;
 
-  const Window& window;
+  Window& window;
   Owned<SDL_Sensor, SDL_SensorClose> accelerometer;
   /// The game's numbers for the fingers that are down.
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers;

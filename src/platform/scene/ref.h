@@ -30,6 +30,10 @@ class Tracked {
 
 [[noreturn]] void ThrowNoneRef();
 
+/// A `Ref<From>` converts to a `Ref<To>` where a pointer does.
+template <class From, class To>
+concept ConvertibleRef = !std::same_as<From, To> && std::convertible_to<From*, To*>;
+
 /// A handle to a scene object or component. It reads as none once its target is destroyed, and
 /// using one that is none throws a `Failure`. `T` need only be declared.
 template <class T>
@@ -45,10 +49,8 @@ class Ref {
     }
   }
   Ref(T& object) : Ref(&object) {}
-  template <class Derived>
-  requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-      Ref(const Ref<Derived>& other)
-      : Ref(other.Get()) {}
+  template <ConvertibleRef<T> Derived>
+  Ref(const Ref<Derived>& other) : Ref(other.Get()) {}
   // NOLINTEND(google-explicit-constructor)
 
   /// The target, or null.

@@ -48,7 +48,8 @@ SceneLoadPtr BeginLoad(const Scene& scene) {
 void RegisterScene(std::string path, std::function<void()> build) {
   auto& scenes = PerRun<Loader>().scenes;
   const auto known = std::ranges::find(scenes, path, &Scene::path);
-  (known == scenes.end() ? scenes.emplace_back() : *known) = {std::move(path), std::move(build)};
+  (known == scenes.end() ? scenes.emplace_back() : *known) =
+      Scene{std::move(path), std::move(build)};
 }
 
 void LoadScene(std::string_view name) {

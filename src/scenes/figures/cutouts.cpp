@@ -14,10 +14,13 @@ using namespace platform;
 
 namespace {
 
+using StancePart = Part Stance::*;
+using RigPart = Ref<SceneObject> Rig::*;
+
 struct Joint {
   const char* name;
-  Part Stance::*part;
-  Ref<SceneObject> Rig::*object;
+  StancePart part;
+  RigPart object;
   int sortingOrder;
 };
 constexpr std::array kJoints{

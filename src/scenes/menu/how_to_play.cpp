@@ -11,10 +11,11 @@ namespace {
 
 using Pages = HowToPlayPages;
 using Turn = void (presstoplay::*)();
+using Thing = presstoplay::Thing Pages::*;
 
 constexpr struct Page {
-  presstoplay::Thing Pages::*page;
-  presstoplay::Thing Pages::*picture;
+  Thing page;
+  Thing picture;
   Turn left;
   Turn right;
 } kPages[kLessonCount] = {

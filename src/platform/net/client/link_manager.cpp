@@ -212,11 +212,9 @@ void LinkManager::ListMatches(int page, int pageSize, const std::string& nameFil
 }
 
 void LinkManager::CreateMatch(const std::string& name, int size, bool advertise) {
-  EnterMatch(
-      [=](RoomClient& client) {
-        return client.RequestNewRoom(name, {size, advertise});
-      },
-      &LinkManager::OnMatchCreated);
+  const RoomOptions options{size, advertise};
+  EnterMatch([=](RoomClient& client) { return client.RequestNewRoom(name, options); },
+             &LinkManager::OnMatchCreated);
 }
 
 void LinkManager::JoinMatch(std::uint64_t networkId) {
