@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "platform/clock.h"
 #include "platform/graphics/sprite.h"
 #include "platform/scene/scene_loader.h"
@@ -27,7 +30,12 @@ TEST_F(StartUp, ASecondCopyOnTheSameProfileSaysSoInThePlayersLanguageAndLeavesIt
       LeaveNoteForLaterCopies("d");
       pause();
     });
-    for (int wait = 0; wait < 500 && NoteOfTheHolder() != "d"; ++wait) RunFrames();
+    // The first copy may be slow to start on a busy machine: wait for it in real time.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (NoteOfTheHolder() != "d" && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(NoteOfTheHolder(), "d") << "the first copy never took the folder";
     StartGame();
     ASSERT_TRUE(RunUntilScene("SecondCopy"));
     const LanguageTable german = WexHelper::ReadInLanguageStrings("d").value();
