@@ -46,6 +46,19 @@ void ReceiveAll(int socket, const std::function<void(std::uint16_t, std::string_
 }  // namespace
 
 std::uint16_t FreePort() {
+  // Below the range that the system hands out to sockets bound to port 0, which tests in other
+  // processes open by the thousand: one of those could take the port before its user binds it.
+  constexpr std::uint16_t kLowest = 20000;
+  constexpr std::uint16_t kSpan = 12000;
+  static std::mt19937 chance{std::random_device{}()};
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    const auto port = static_cast<std::uint16_t>(kLowest + chance() % kSpan);
+    const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in own = Loopback(port);
+    const bool free = bind(socket, reinterpret_cast<const sockaddr*>(&own), sizeof own) == 0;
+    close(socket);
+    if (free) return port;
+  }
   const int socket = OpenSocket();
   const std::uint16_t port = PortOf(socket);
   close(socket);
