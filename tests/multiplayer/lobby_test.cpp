@@ -164,6 +164,7 @@ TEST_F(LobbyRoad, AStrangerWhoBreaksTheProtocolIsDroppedAndTheHostGoesOnOffering
       {1002, LinkMessage::Integer(-1)},  // a level that the game does not have
       {1004, ""},
       {kStatus, "not a status"},
+      {kStatus, StatusIn(LOST_PLAYER_DEAD).Pack()},  // a status before there is a match
   };
   for (const auto& [id, payload] : messages) {
     SCOPED_TRACE(id);
