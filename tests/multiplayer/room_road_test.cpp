@@ -105,58 +105,43 @@ TEST_F(RoomRoad, ZombiesAndCountsGoBothWaysAndALateHelloChangesNothing) {
   EXPECT_GT(due(), before + 2);
 }
 
-TEST_F(RoomRoad, ARivalsZombiesComeNoFasterThanKillsCanSendThem) {
+/// Kills, each of which sends two zombies, and syringes, each of which sends a super zombie.
+class RivalFlood : public RoomRoad, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RivalFlood, ComesNoFasterThanAPlayerCanSendIt) {
+  const bool super = GetParam();
+  const int livesEach = super ? 5 : 2;
+  const int atOnce = super ? RivalZombieGate::kMostSupersAtOnce : RivalZombieGate::kMostAtOnce;
+  const int aMinute =
+      super ? RivalZombieGate::kMostSupersAMinute : RivalZombieGate::kMostASecond * 60;
   RoomPeer& peer = Playing();
   GlobalFlock& flock = *GlobalFlock::Instance;
-  const auto due = [&] { return flock.numberOfZombies + flock.GetZombiesLeft(flock.kZombieLives); };
+  // In lives, and those that wait for the pool count as much as those on the map.
+  const auto due = [&] {
+    return flock.numberOfZombies + 5 * flock.numberOfSuperZombies +
+           flock.GetZombiesLeft(flock.kZombieLives);
+  };
   const int before = due();
   const std::int64_t start = PacingGate::Milliseconds();
   constexpr int kFlood = 600;
-  for (int sent = 0; sent < kFlood; ++sent) peer.Say(Code::ADD_ZOMBIE, "ADD_ZOMBIE", false);
+  for (int sent = 0; sent < kFlood; ++sent) peer.Say(Code::ADD_ZOMBIE, "ADD_ZOMBIE", super);
   CatchUp(peer);
   const std::int64_t seconds = (PacingGate::Milliseconds() - start) / 1000 + 1;
-  const int taken = (due() - before) / 2;
-  EXPECT_GE(taken, RivalZombieGate::kMostAtOnce);
-  EXPECT_LE(taken, RivalZombieGate::kMostAtOnce + RivalZombieGate::kMostASecond * seconds);
-  EXPECT_GT(Logged("Dropped a rival's two zombies"), 0);
+  const int taken = (due() - before) / livesEach;
+  EXPECT_GE(taken, atOnce);
+  EXPECT_LE(taken, atOnce + aMinute * seconds / 60 + 1);
+  EXPECT_GT(Logged(super ? "Dropped a rival's super zombie" : "Dropped a rival's two zombies"), 0);
 
-  // At the pace of kills they are taken again.
-  RunFor(1s);
-  const int later = due();
-  peer.Say(Code::ADD_ZOMBIE, "ADD_ZOMBIE", false);
-  CatchUp(peer);
-  EXPECT_EQ(due(), later + 2);
-}
-
-TEST_F(RoomRoad, ARivalsSuperZombiesComeNoFasterThanSyringesCanSendThem) {
-  RoomPeer& peer = Playing();
-  GlobalFlock& flock = *GlobalFlock::Instance;
-  // In lives: one that waits for the pool counts as much as one on the map.
-  constexpr int kLives = 5;
-  const auto supers = [&] {
-    return (flock.numberOfZombies + kLives * flock.numberOfSuperZombies +
-            flock.GetZombiesLeft(flock.kZombieLives)) /
-           kLives;
-  };
-  const int before = supers();
-  const std::int64_t start = PacingGate::Milliseconds();
-  constexpr int kFlood = 600;
-  for (int sent = 0; sent < kFlood; ++sent) peer.Say(Code::ADD_ZOMBIE, "ADD_ZOMBIE", true);
-  CatchUp(peer);
-  const std::int64_t seconds = (PacingGate::Milliseconds() - start) / 1000 + 1;
-  const int taken = supers() - before;
-  EXPECT_GE(taken, RivalZombieGate::kMostSupersAtOnce);
-  EXPECT_LE(taken, RivalZombieGate::kMostSupersAtOnce +
-                       RivalZombieGate::kMostSupersAMinute * seconds / 60 + 1);
-  EXPECT_GT(Logged("Dropped a rival's super zombie"), 0);
-
-  // At the pace of syringes they are taken again.
+  // At a player's pace they are taken again.
   RunFor(2s);
-  const int later = supers();
-  peer.Say(Code::ADD_ZOMBIE, "ADD_ZOMBIE", true);
+  const int later = due();
+  peer.Say(Code::ADD_ZOMBIE, "ADD_ZOMBIE", super);
   CatchUp(peer);
-  EXPECT_EQ(supers(), later + 1);
+  EXPECT_EQ(due(), later + livesEach);
 }
+
+INSTANTIATE_TEST_SUITE_P(KillsAndSyringes, RivalFlood, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Super" : "Normal"; });
 
 TEST_F(RoomRoad, GreetingsDuringTheCountdownDoNotStartItAgain) {
   OpenStartDialog();
