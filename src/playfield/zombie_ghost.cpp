@@ -186,7 +186,6 @@ void ZombieGhost::Carry() {
   if (HungryZombies().empty() || (targetZombie && gone(*targetZombie))) {
     targetZombie = nullptr;
   } else if (targetZombie && SamePlace(targetZombie->Position(), player->Object().Position())) {
-    if (targetZombie->Get<Zombie>()->LivesLeft() < 1) targetZombie = nullptr;
     HideArt();
   }
   if (!ChooseTargetZombie()) return;
