@@ -134,6 +134,7 @@ void Send(WindowInput& input, bool down, SDL_Keycode key, Uint16 modifiers = KMO
 TEST_F(Desktop, TexturesHoldOnlyTheLevelsThatArePlannedOrDrawn) {
   const Variable driver("SDL_VIDEODRIVER", "offscreen");
   const Variable renderer("SDL_RENDER_DRIVER", "software");
+  const Variable framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
   const Window window("WeX");
   TextureStore store(window.SdlRenderer());
   constexpr int kSide = 256;
