@@ -238,13 +238,4 @@ std::optional<std::vector<Level>> ParseLevels(std::string_view text) {
   }
 }
 
-std::optional<std::vector<Level>> WexHelper::ReadInLevels() {
-  const auto text = platform::LoadText("Text/WeX Level Settings");
-  return text ? ParseLevels(*text) : std::vector<Level>{};
-}
-
-int WexHelper::ParseLayer(std::string_view text) {
-  return platform::ParseInt(text).value_or(WeXSceneObject::kNoLayer);
-}
-
 }  // namespace wex
