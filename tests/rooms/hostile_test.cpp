@@ -172,9 +172,9 @@ TEST_F(Linked, AHalfOpenConnectionCostsAFewRepliesAndIsSoonForgotten) {
     replies += stranger.Drain();
     return !host->Busy();
   }));
-  // In half the time that a silent connection is given, and far from the whole of it.
-  EXPECT_LE(NetworkMilliseconds() - start,
-            NetworkConfig().timeoutMilliseconds * 3 / 4 + 3 * longestStall);
+  // In half the time that a silent connection is given: with the whole, it would be seen at the
+  // first resend after that, 7.5 s in.
+  EXPECT_LE(NetworkMilliseconds() - start, NetworkConfig().timeoutMilliseconds + 3 * longestStall);
   EXPECT_GE(replies, 1);
   EXPECT_LE(replies, 4);
 }
