@@ -35,9 +35,10 @@ std::optional<std::map<int, std::string>> NumberedNames(const Table* table) {
   std::map<int, std::string> names;
   for (const auto& [key, value] : *table) {
     int number = 0;
-    std::from_chars(key.data(), key.data() + key.size(), number);
+    const char* end = key.data() + key.size();
+    const auto [stop, error] = std::from_chars(key.data(), end, number);
     const auto* name = std::get_if<std::string>(&value);
-    if (number < 1 || !name) return std::nullopt;
+    if (error != std::errc{} || stop != end || number < 1 || !name) return std::nullopt;
     names[number] = *name;
   }
   return names;

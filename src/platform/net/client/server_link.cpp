@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/net/client/network.h"
 
 namespace platform {
@@ -74,6 +75,9 @@ void ServerLink::KeepLooking() {
   }
   if (lookUp && lookUp->Done()) {
     if (const auto address = lookUp->Result()) Connect(*address);
+    if (const std::string error = lookUp->Error(); !error.empty() && searches == 1) {
+      Log("The room server is not looked for: " + error + ".");
+    }
     lookUp.reset();
   }
 }
