@@ -14,8 +14,6 @@ using protocol::Result;
 
 namespace {
 
-/// As many as ENet can tell apart.
-constexpr int kMostClients = 4095;
 /// Far above a game's bursts, and low enough that a flood cannot fill a neighbour's queue.
 constexpr int kMostPacketsASecond = 2000;
 /// Lines of one kind in the log, at once and a second after that.
@@ -37,7 +35,7 @@ const std::string* NameIn(const Table& body, std::string_view key) {
 std::unique_ptr<RoomServer> RoomServer::Start(Options options) {
   auto endpoint = Endpoint::Open({.address = options.address,
                                   .listens = true,
-                                  .mostPeers = kMostClients,
+                                  .mostPeers = options.mostClients,
                                   .timeoutMilliseconds = options.timeoutMilliseconds});
   if (!endpoint) return nullptr;
   return std::unique_ptr<RoomServer>(new RoomServer(std::move(options), std::move(endpoint)));

@@ -24,6 +24,8 @@ class RoomServer {
     /// And one that has been in no room for so long, so that idle connections cannot take every
     /// place.
     std::uint32_t idleMilliseconds = 60'000;
+    /// As many as ENet can tell apart.
+    int mostClients = 4095;
     std::uint32_t timeoutMilliseconds = platform::NetworkConfig().timeoutMilliseconds;
     std::function<void(const std::string&)> log = [](const std::string&) {};
   };

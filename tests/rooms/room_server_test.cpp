@@ -1,5 +1,6 @@
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <csignal>
 #include <set>
 
@@ -267,7 +268,18 @@ TEST_F(Rooms, ASteadySenderAtTheLimitIsNotCountedOverItWhenTheServerLags) {
 }
 
 TEST_F(Rooms, AFloodAcrossTheTurnOfASecondIsCountedWhole) {
+  server.reset();
+  server = StartRoomServer(config.network.roomPort);
+  server->Poll();
+  // A count that starts anew each second would do so about now and every second after.
+  const std::uint32_t start = NetworkMilliseconds();
   Crowd flooder(server->LocalAddress(), 1);
+  const auto until = [&](std::uint32_t milliseconds) {
+    Settle([&] {
+      flooder.Poll();
+      return NetworkMilliseconds() - start >= milliseconds || flooder.ended > 0;
+    });
+  };
   ASSERT_TRUE(Settle([&] {
     flooder.Poll();
     return flooder.connected == 1;
@@ -277,21 +289,16 @@ TEST_F(Rooms, AFloodAcrossTheTurnOfASecondIsCountedWhole) {
     flooder.Poll();
     return flooder.AllAnswered(Op::Hello);
   }));
-  // 1,500 packets every 400 ms, a little less than 2,000 in any count that starts anew each
-  // second, and yet 3,750 a second.
+  ASSERT_LT(NetworkMilliseconds() - start, 1900U);
+  // 1,900 just before the turn and 1,900 just after it.
   const std::string ask = Packet(Op::ListRooms, {{"page", 0}, {"size", 1}, {"name", ""}});
-  const std::uint32_t start = NetworkMilliseconds();
-  for (int burst = 0; burst < 8 && flooder.ended == 0; ++burst) {
-    for (int n = 0; n < 1500; ++n) flooder.Send(0, ask);
-    Settle([&] {
-      flooder.Poll();
-      return NetworkMilliseconds() - start >= static_cast<std::uint32_t>(burst + 1) * 400;
-    });
+  for (const std::uint32_t at : {1960U, 2040U}) {
+    until(at);
+    for (int n = 0; n < 1900; ++n) flooder.Send(0, ask);
+    flooder.endpoint->Flush();
   }
-  EXPECT_TRUE(Settle([&] {
-    flooder.Poll();
-    return flooder.ended == 1;
-  }));
+  until(3000);
+  EXPECT_EQ(flooder.ended, 1);
 }
 
 TEST_F(Rooms, TheLogSumsUpWhatComesTooOftenToTell) {
@@ -450,6 +457,40 @@ TEST_F(Rooms, AMemberWhoseNumberIsNotAWholeNumberIsABadPacket) {
   guest.Connect();
   ASSERT_TRUE(Settle([&] { return guest.State() == DISCONNECTED || guest.CurrentRoom(); }));
   EXPECT_EQ(guest.Cause(), DisconnectCause::BadPacket);
+}
+
+TEST_F(Rooms, AFullServerSaysSoAndLetsTheClientInOnceThereIsAPlace) {
+  server.reset();
+  server = StartRoomServer(config.network.roomPort, {.mostClients = 1});
+  auto first = std::make_unique<Guest>();
+  first->Connect();
+  ASSERT_TRUE(Settle([&] {
+    first->Service();
+    return first->State() == CONNECTED_TO_MASTER;
+  }));
+  Guest& second = *guests.emplace_back(std::make_unique<Guest>());
+  second.Connect();
+  EXPECT_TRUE(Settle([&] {
+    first->Service();
+    return second.ServerFull();
+  }));
+  first.reset();
+  EXPECT_TRUE(Settle([&] { return second.State() == CONNECTED_TO_MASTER; }));
+  EXPECT_FALSE(second.ServerFull());
+}
+
+TEST_F(Rooms, AServerThatNeverAnswersTheGreetingIsGivenUp) {
+  server.reset();
+  config.network.greetingMilliseconds = 1000;
+  Restart();
+  const auto mute = Endpoint::Open(
+      {.address = Address::Loopback(config.network.roomPort), .listens = true, .mostPeers = 4});
+  alsoPump = [&] { mute->Poll({}); };
+  Guest& guest = *guests.emplace_back(std::make_unique<Guest>());
+  guest.Connect();
+  ASSERT_TRUE(Settle([&] { return guest.State() == CONNECTING_TO_MASTER; }));
+  EXPECT_TRUE(Settle([&] { return guest.State() == DISCONNECTED; }));
+  EXPECT_EQ(guest.Cause(), DisconnectCause::TimedOut);
 }
 
 TEST_F(Rooms, AConnectionThatNeverSaysWhoItIsExpires) {

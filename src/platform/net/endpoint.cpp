@@ -82,6 +82,8 @@ struct Reading {
   std::uint16_t peer = ENET_PROTOCOL_MAXIMUM_PEER_ID;
   std::uint8_t session = 0;
   std::optional<std::uint32_t> connectId;
+  /// The caller's own number for the connection that it asks for.
+  std::uint16_t callerPeer = 0;
   /// Of all the packets that it carries a part of.
   std::size_t largestPacket = 0;
   /// It carries what no peer of ours sends: a packet that is not reliable, or one of no data.
@@ -110,6 +112,7 @@ std::size_t ReadCommand(const ENetProtocol& command, std::uint8_t number, std::u
   switch (number) {
     case ENET_PROTOCOL_COMMAND_CONNECT:
       reading.connectId = ENET_NET_TO_HOST_32(command.connect.connectID);
+      reading.callerPeer = ENET_NET_TO_HOST_16(command.connect.outgoingPeerID);
       return 0;
     case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
       packet = carried = ENET_NET_TO_HOST_16(command.sendReliable.dataLength);
@@ -235,7 +238,7 @@ struct Endpoint::Host {
     });
     if (!reading) return 0;
     if (reading->peer == ENET_PROTOCOL_MAXIMUM_PEER_ID) {
-      return reading->connectId && !self.MayConnect(*reading->connectId) ? 1 : 0;
+      return reading->connectId && !self.MayConnect(*reading) ? 1 : 0;
     }
     if (reading->peer >= enet->peerCount) return 0;
     ENetPeer& peer = enet->peers[reading->peer];
@@ -309,22 +312,46 @@ struct Endpoint::Host {
   }
 
   /// A request from an address that already has a few connections half made is not even
-  /// answered. One that is asked again is answered again.
-  bool MayConnect(std::uint32_t connectId) {
+  /// answered. One that is asked again is answered again. One for which ENet has no place, or
+  /// none for its address, is told that the endpoint is full, where ENet would say nothing.
+  bool MayConnect(const Reading& reading) {
     if (!options.listens) return false;
     const ENetAddress& from = enet->receivedAddress;
     int halfOpen = 0;
+    int fromThere = 0;
+    bool room = false;
     for (ENetPeer& peer : Peers()) {
-      if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.address.host != from.host) {
+      if (peer.state == ENET_PEER_STATE_DISCONNECTED) {
+        room = true;
         continue;
       }
-      if (peer.address.port == from.port && peer.connectID == connectId) {
-        AnswerAgain(peer);
+      if (peer.address.host != from.host || peer.state == ENET_PEER_STATE_CONNECTING) continue;
+      if (peer.address.port == from.port && peer.connectID == *reading.connectId) {
+        if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) AnswerAgain(peer);
         return true;
       }
-      ++halfOpen;
+      ++fromThere;
+      halfOpen += peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
     }
-    return halfOpen < kMostHalfOpenPerAddress;
+    if (halfOpen >= kMostHalfOpenPerAddress) return false;
+    if (room && fromThere < options.mostPeersPerAddress) return true;
+    SayFull(reading);
+    return false;
+  }
+
+  /// ENet's farewell to a peer that is still asking for its connection.
+  void SayFull(const Reading& reading) const {
+    struct [[gnu::packed]] {
+      std::uint16_t peer;
+      ENetProtocolDisconnect disconnect;
+    } farewell{};
+    farewell.peer = ENET_HOST_TO_NET_16(reading.callerPeer);
+    farewell.disconnect.header.command =
+        int{ENET_PROTOCOL_COMMAND_DISCONNECT} | ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED;
+    farewell.disconnect.header.channelID = 0xFF;
+    farewell.disconnect.data = ENET_HOST_TO_NET_32(static_cast<std::uint32_t>(Farewell::Full));
+    SendBare(*enet, enet->receivedAddress,
+             {reinterpret_cast<const char*>(&farewell), sizeof farewell});
   }
 
   /// Resends the answer to a request for a connection now.

@@ -34,6 +34,7 @@ std::optional<ServerLink::Arrival> ServerLink::Receive() {
         .connected =
             [&](Endpoint::Peer) {
               connected = true;
+              full = false;
               arrivals.push_back({Kind::Connected});
             },
         .received =
@@ -45,6 +46,8 @@ std::optional<ServerLink::Arrival> ServerLink::Receive() {
               if (std::exchange(connected, false)) {
                 arrivals.push_back({Kind::Disconnected, {}, farewell});
               } else {
+                // It goes on asking, so as to come in once there is a place.
+                full = farewell == Farewell::Full;
                 server.reset();
               }
             },
