@@ -195,9 +195,10 @@ bool RoomServer::Relay(const Client& client, std::string_view packet) {
       !IsEncodedTable(packet.substr(protocol::kEventHeaderSize))) {
     return false;
   }
-  std::string signedPacket(packet);
-  signedPacket[1] = static_cast<char>(client.actor);
-  Tell(*client.room, signedPacket, client.actor);
+  // Into a buffer that is kept, since every event passes through here.
+  relayed.assign(packet);
+  relayed[1] = static_cast<char>(client.actor);
+  Tell(*client.room, relayed, client.actor);
   return true;
 }
 

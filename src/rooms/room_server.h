@@ -125,6 +125,7 @@ class RoomServer {
   bool offerChanged = false;
   std::uint32_t lastHousekeeping = 0;
   std::map<Said, LogKind> logKinds;
+  std::string relayed;
 };
 
 }  // namespace wex

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <map>
@@ -542,11 +543,14 @@ void Endpoint::Poll(const Handlers& handlers) {
     ENetEvent event{};
     Host::polling = host.get();
     // An error is one bad datagram, and nothing worse.
+    errno = 0;
     const int result = enet_host_service(host->enet, &event, 0);
+    // ENet's read found the socket empty, so there is nothing to skip either.
+    const bool drained = result == 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
     const Peer peer = event.peer ? event.peer->incomingPeerID : 0;
     if (result <= 0) {
       host->TellEndings(handlers);
-      if (!host->SkipUnreadable(work) || ++reads > kMostReadsAPoll) break;
+      if (drained || !host->SkipUnreadable(work) || ++reads > kMostReadsAPoll) break;
     } else if (event.type == ENET_EVENT_TYPE_CONNECT) {
       host->SetTimeout(event.peer);
       host->Recount(peer);
