@@ -58,6 +58,12 @@ T Get(std::string_view key, T otherwise) {
 
 bool HasKey(std::string_view key) { return TheStore().values.contains(key); }
 
+bool HoldsInt(std::string_view key) {
+  const Values& values = TheStore().values;
+  const auto found = values.find(key);
+  return found != values.end() && std::holds_alternative<int>(found->second);
+}
+
 int GetInt(std::string_view key, int otherwise) { return Get(key, otherwise); }
 
 float GetFloat(std::string_view key, float otherwise) { return Get(key, otherwise); }

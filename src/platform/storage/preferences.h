@@ -9,6 +9,8 @@
 namespace platform::prefs {
 
 bool HasKey(std::string_view key);
+/// Whether the key holds a whole number, as opposed to nothing or a value of another type.
+bool HoldsInt(std::string_view key);
 // A key that is missing, or holds another type, gives `otherwise`.
 int GetInt(std::string_view key, int otherwise = 0);
 float GetFloat(std::string_view key, float otherwise = 0);
