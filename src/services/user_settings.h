@@ -179,7 +179,7 @@ class UserSettings : public platform::Component, public ProfileKeys {
   static void CreateBoughtList();
 
   /// Adds to one of the profile's counts, which stops at the ends of its range, and stores it.
-  static void AddToCount(int amount, int& count, const std::string& key);
+  static bool AddToCount(int amount, int& count, const std::string& key);
 
   // These set no field. The special ones are bound to the device.
   static bool SaveGamerIntValue(int value, const std::string& key);

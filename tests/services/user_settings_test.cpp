@@ -298,6 +298,17 @@ TEST_F(Profile, ADamagedBoundTextCountsAsNothingButIsKeptAsItWas) {
   EXPECT_EQ(U::gamerSkin, U::SKINS::HALLOWEEN_ALL);
 }
 
+TEST_F(Profile, ACountThatCannotBeStoredStaysAsItWas) {
+  U::gamerZombiesKilled = 10;
+  {
+    const FailingStore failing;
+    EXPECT_FALSE(U::AddToCount(5, U::gamerZombiesKilled, U::gamerZombiesKilledConst));
+  }
+  EXPECT_EQ(U::gamerZombiesKilled, 10);
+  EXPECT_TRUE(U::AddToCount(5, U::gamerZombiesKilled, U::gamerZombiesKilledConst));
+  EXPECT_EQ(U::gamerZombiesKilled, 15);
+}
+
 TEST_F(Profile, OddBoundTextsAndBlankKeys) {
   for (const auto& [ending, value] :
        {std::pair{"QV_QV", 0}, {"QV_QVQV_QV 7", 7}, {"QV_QVx", 0}, {"QV_QV1QV_QV1", 0}}) {

@@ -1,5 +1,6 @@
 #include "frontend/menu/parts.h"
 #include "frontend/presstoplay.h"
+#include "platform/graphics/camera.h"
 #include "platform/strings.h"
 #include "services/wex_helper.h"
 
@@ -118,6 +119,9 @@ bool presstoplay::GamerTagTextChanged(const std::string& text) {
 
 void presstoplay::ShowSaveFailure(const char* key) {
   WexHelper::SetCustomText(settings.saveFailedText, key);
+  // In whichever room the player is.
+  const Vec2 room = platform::Camera::Main()->Object().Position().Xy();
+  settings.saveFailedNotice->SetPosition({room.x, room.y, settings.saveFailedNotice->Position().z});
   settings.saveFailedNotice->SetActive(true);
 }
 
