@@ -1,6 +1,10 @@
+#include <utility>
+
 #include "frontend/menu/parts.h"
 #include "frontend/presstoplay.h"
+#include "platform/engine.h"
 #include "platform/graphics/camera.h"
+#include "platform/storage/preferences.h"
 #include "platform/strings.h"
 #include "services/wex_helper.h"
 
@@ -123,6 +127,24 @@ void presstoplay::ShowSaveFailure(const char* key) {
   const Vec2 room = platform::Camera::Main()->Object().Position().Xy();
   settings.saveFailedNotice->SetPosition({room.x, room.y, settings.saveFailedNotice->Position().z});
   settings.saveFailedNotice->SetActive(true);
+}
+
+void presstoplay::TellIfChangesMayNotLast() {
+  struct Told {
+    bool told = false;
+  };
+  if (std::exchange(platform::PerRun<Told>().told, true)) return;
+  using enum platform::prefs::Trouble;
+  switch (platform::prefs::WhyChangesMayNotLast()) {
+    case kNone:
+      return;
+    case kDiskFull:
+      return ShowSaveFailure("ProfileNotKeptFull");
+    case kReadOnly:
+      return ShowSaveFailure("ProfileNotKeptReadOnly");
+    case kOther:
+      return ShowSaveFailure("ProfileNotKeptUnknown");
+  }
 }
 
 void presstoplay::SaveFailureUnderstood() {

@@ -99,6 +99,7 @@ PreferenceFile::PreferenceFile(std::string filePath, Values& values) : path(std:
   }
 
   Log("Nothing can be saved in " + path + ": " + sqlite3_errstr(result));
+  trouble = result;
   if (OpenToRead(values) != SQLITE_OK) values.clear();
   Close();
 }
@@ -200,6 +201,9 @@ bool PreferenceFile::Write(const std::set<std::string>& keys, const Values& valu
   if (result == SQLITE_OK) return true;
 
   Log(std::string("The preferences could not be saved: ") + sqlite3_errstr(result));
+  // What the disk refuses, as opposed to what the database itself rejects.
+  const int kind = result & 0xff;
+  if (kind == SQLITE_FULL || kind == SQLITE_IOERR || kind == SQLITE_READONLY) trouble = result;
   Run("ROLLBACK");
   return false;
 }

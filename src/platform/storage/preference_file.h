@@ -27,6 +27,9 @@ class PreferenceFile {
 
   /// Makes these keys as they are in `values`, in one transaction. Logs why when it cannot.
   bool Write(const std::set<std::string>& keys, const Values& values);
+  /// SQLite's result code for why nothing could be written, when the file could not be opened to
+  /// write or the disk failed a write; `SQLITE_OK` otherwise.
+  int Trouble() const { return trouble; }
 
  private:
   // These give one of SQLite's result codes.
@@ -46,6 +49,7 @@ class PreferenceFile {
 
   std::string path;
   sqlite3* database = nullptr;
+  int trouble = 0;
 };
 
 }  // namespace platform::prefs

@@ -26,6 +26,11 @@ void DeleteAll();
 /// them back and gives false.
 [[nodiscard]] bool Commit();
 
+/// Why what changes in this run may not last: the store could not be opened to write, or the disk
+/// failed a commit, or has no room left.
+enum class Trouble { kNone, kDiskFull, kReadOnly, kOther };
+Trouble WhyChangesMayNotLast();
+
 /// Joins the commits made during its life into one. They report success and write nothing, and it
 /// is this one's `Commit` that tells. Ending without that takes its changes back. They can nest.
 class Transaction {
