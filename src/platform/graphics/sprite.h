@@ -69,6 +69,8 @@ class Sprite {
 SpritePtr LoadSprite(std::string_view path);
 /// The whole picture of the sprite at `path`.
 TexturePtr LoadTexture(std::string_view path);
+/// Whether the data has the sprite at `path`, and not merely a clear pixel in its place.
+bool SpriteExists(std::string_view path);
 /// The sprites directly in a folder that can be had, in order of name.
 std::vector<SpritePtr> LoadSprites(std::string_view folder);
 /// Called while a scene is built, has the sprites in and below a folder made ready with the scene.

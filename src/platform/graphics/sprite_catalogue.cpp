@@ -95,6 +95,15 @@ SpritePtr LoadSprite(std::string_view path) {
   return catalogue.Blank(path);
 }
 
+bool SpriteExists(std::string_view path) {
+  auto& entries = PerRun<Catalogue>().entries;
+  const auto found = entries.find(path);
+  if (found == entries.end()) return false;
+  auto& [listed, entry] = *found;
+  if (!entry.sprite) entry.sprite = MakeSprite(listed, entry.measures);
+  return entry.sprite != nullptr;
+}
+
 TexturePtr LoadTexture(std::string_view path) { return LoadSprite(path)->SourceTexture(); }
 
 std::vector<SpritePtr> LoadSprites(std::string_view folder) {
