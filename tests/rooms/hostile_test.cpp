@@ -160,13 +160,21 @@ TEST_F(Linked, AHalfOpenConnectionCostsAFewRepliesAndIsSoonForgotten) {
   const RawSocket stranger;
   stranger.SendTo(host->LocalAddress(), ConnectRequest(1));
   const std::uint32_t start = NetworkMilliseconds();
+  // The host sees its first reply, its patience cut short and its end only when it is polled, so
+  // each of them may be as late as the longest stall of a busy machine.
+  std::uint32_t lastPoll = start;
+  std::uint32_t longestStall = 0;
   int replies = 0;
   ASSERT_TRUE(Settle([&] {
+    longestStall = std::max(longestStall, NetworkMilliseconds() - lastPoll);
+    lastPoll = NetworkMilliseconds();
     host->Poll({});
     replies += stranger.Drain();
     return !host->Busy();
   }));
-  EXPECT_LE(NetworkMilliseconds() - start, NetworkConfig().timeoutMilliseconds);
+  // In half the time that a silent connection is given: with the whole, it would be seen at the
+  // first resend after that, 7.5 s in.
+  EXPECT_LE(NetworkMilliseconds() - start, NetworkConfig().timeoutMilliseconds + 3 * longestStall);
   EXPECT_GE(replies, 1);
   EXPECT_LE(replies, 4);
 }
