@@ -51,6 +51,8 @@ class DontDestroy : public platform::Component {
   std::vector<SpritePtr> BackgroundSprites;
   /// Of the game just finished, in whole seconds.
   std::int64_t TotalGameTime = 0;
+  /// Whether the play time of the game just finished was kept in the profile.
+  bool PlayTimeStored = true;
   Ref<GameLogic> CurrentGameLogic;
   Ref<Player> CurrentPlayer;
   Ref<SceneObject> CurrentHudCanvas;
@@ -167,6 +169,8 @@ class DontDestroy : public platform::Component {
   using OptionClicked = std::function<void()>;
   float SfxVolumeLevel = 0;
   float MusicVolumeLevel = 0;
+  /// The text that says which change the profile could not keep; empty after one it kept.
+  std::string OptionsNotSaved;
   SpritePtr TiltSelectedSprite;
   SpritePtr TiltDeSelectedSprite;
   SpritePtr JoystickLeftSelectedSprite;

@@ -60,6 +60,8 @@ class HUD : public platform::Component {
     Ref<SceneObject> pauseDialogControllerSettingsText;
     Ref<SceneObject> pauseDialogLeftSideText, pauseDialogRightSideText;
     Ref<SceneObject> pauseDialogStickControlsText, pauseDialogMotionControlsText;
+    /// Shown while the last choice of controls could not be kept.
+    Ref<SceneObject> pauseDialogNotSavedText;
     Ref<SceneObject> areYouSureDialogText, areYouSureCancelButton, areYouSureQuitButton;
   } pause;
 

@@ -5,6 +5,7 @@
 #include "platform/scene/scene_loader.h"
 #include "platform/ui/gui.h"
 #include "services/user_settings.h"
+#include "support/disk_faults.h"
 #include "support/services_test.h"
 
 namespace wex::testing {
@@ -17,9 +18,42 @@ SpritePtr Blank(int width, int height) {
   return CreateSprite(std::make_shared<Texture>(width, height), whole, {0.5f, 0.5f});
 }
 
+class OptionsPage : public Component {
+ public:
+  int backPresses = 0;
+  void GuiPass() override {
+    const SpritePtr picture = Object().Get<SpriteRenderer>()->sprite;
+    backPresses +=
+        DontDestroy::CreateOptionsPage(Object(), gui::CurrentSkin().label, nullptr, picture);
+  }
+};
+
 class SessionStore : public ServicesTest {
  protected:
   static DontDestroy& Store() { return *DontDestroy::Instance; }
+  /// With one picture for every button, but none for the music when it is on.
+  const OptionsPage& OpenOptionsPage() {
+    const SpritePtr picture = Blank(200, 120);
+    Store().TiltDeSelectedSprite = Store().JoystickLeftSelectedSprite = picture;
+    Store().JoystickLeftDeSelectedSprite = Store().JoystickRightSelectedSprite = picture;
+    Store().JoystickRightDeSelectedSprite = picture;
+    Store().SetSoundSelectedSprite(picture);
+    Store().SetMusicDeSelectedSprite(picture);
+    SceneObject& back = CreateObject("Back");
+    back.Add<SpriteRenderer>(picture);
+    return back.Add<OptionsPage>();
+  }
+  /// Whether anything is drawn along the bottom of the page, right of the back button.
+  static bool InkAtTheBottom() {
+    const TexturePtr screen = CaptureScreen();
+    const Color paper = screen->Pixel(screen->Width() - 20, 20);
+    for (int y = 10; y < 80; ++y) {
+      for (int x = 400; x < screen->Width() - 100; ++x) {
+        if (screen->Pixel(x, y) != paper) return true;
+      }
+    }
+    return false;
+  }
   static void ExpectExtent(float top, float right, float bottom) {
     const Rect extent = Store().GetScreenExtent(true);
     EXPECT_NEAR(extent.x, -right, 0.001);
@@ -107,26 +141,8 @@ TEST_F(SessionStore, LinesMeetOnlyWithinTheFirst) {
             0.001);
 }
 
-class OptionsPage : public Component {
- public:
-  int backPresses = 0;
-  void GuiPass() override {
-    const SpritePtr picture = Object().Get<SpriteRenderer>()->sprite;
-    backPresses +=
-        DontDestroy::CreateOptionsPage(Object(), gui::CurrentSkin().label, nullptr, picture);
-  }
-};
-
 TEST_F(SessionStore, TheOlderOptionsPageChangesAndSavesThePreferences) {
-  const SpritePtr picture = Blank(200, 120);
-  Store().TiltDeSelectedSprite = Store().JoystickLeftSelectedSprite = picture;
-  Store().JoystickLeftDeSelectedSprite = Store().JoystickRightSelectedSprite = picture;
-  Store().JoystickRightDeSelectedSprite = picture;
-  Store().SetSoundSelectedSprite(picture);
-  Store().SetMusicDeSelectedSprite(picture);
-  SceneObject& back = CreateObject("Back");
-  back.Add<SpriteRenderer>(picture);
-  const auto& page = back.Add<OptionsPage>();
+  const auto& page = OpenOptionsPage();
 
   TapScreen({386, 420});  // the third control: the stick on the right
   Drag({1060, 150}, {909.5f, 150});
@@ -139,6 +155,43 @@ TEST_F(SessionStore, TheOlderOptionsPageChangesAndSavesThePreferences) {
             UserSettings::PlayerControlType::JOYSTICK_TO_THE_RIGHT);
   EXPECT_NEAR(UserSettings::soundFXLevel, 0.25, 0.01);
   EXPECT_TRUE(UserSettings::musicOn);
+}
+
+TEST_F(SessionStore, TheOlderOptionsPageSaysWhatItCouldNotKeepAndKeepsItAsItWas) {
+  using Control = UserSettings::PlayerControlType;
+  OpenOptionsPage();
+  RunFrames(2);
+  EXPECT_FALSE(InkAtTheBottom());
+  const struct {
+    Vec2 tap;
+    const char* notSaved;
+  } cases[] = {{{386, 420}, "ControlsNotSaved"},
+               {{960, 530}, "SoundNotSaved"}};  // a control, the effects
+  for (const auto& each : cases) {
+    {
+      const FailingStore failing;
+      TapScreen(each.tap);
+    }
+    RunFrames(2);
+    EXPECT_EQ(Store().OptionsNotSaved, each.notSaved);
+    EXPECT_TRUE(InkAtTheBottom()) << each.notSaved;
+  }
+  {
+    const FailingStore failing;
+    Drag({1060, 150}, {909.5f, 150});
+  }
+  EXPECT_EQ(Store().OptionsNotSaved, "SoundNotSaved");
+  EXPECT_EQ(Store().SfxVolumeLevel, UserSettings::soundFXLevel) << "the slider springs back";
+  EXPECT_EQ(UserSettings::playerControlType, Control::JOYSTICK_TO_THE_LEFT);
+  EXPECT_TRUE(UserSettings::soundFXOn);
+
+  TapScreen({386, 420});
+  RunFrames(2);
+  EXPECT_EQ(Store().OptionsNotSaved, "");
+  EXPECT_FALSE(InkAtTheBottom());
+  Reboot();
+  EXPECT_EQ(UserSettings::playerControlType, Control::JOYSTICK_TO_THE_RIGHT);
+  EXPECT_TRUE(UserSettings::soundFXOn);
 }
 
 }  // namespace

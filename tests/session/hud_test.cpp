@@ -8,9 +8,11 @@
 #include "platform/storage/files.h"
 #include "platform/ui/widgets.h"
 #include "playfield/player.h"
+#include "services/dont_destroy.h"
 #include "services/sound_manager.h"
 #include "services/user_settings.h"
 #include "session/game_logic.h"
+#include "support/disk_faults.h"
 #include "support/play.h"
 
 namespace wex::testing {
@@ -122,6 +124,28 @@ TEST_F(Hud, ThePauseDialogChangesAndStoresTheControls) {
   EXPECT_NEAR(Distance(StickCorner(), Vec2{1580, 67}), 0, 0.1);
   WalkTo(Hero().Object().Position().Xy() + Vec2{0, -1.5f});
 
+  Restart();
+  PrepareRun();
+  EXPECT_EQ(UserSettings::playerControlType, ControlType::JOYSTICK_TO_THE_RIGHT);
+}
+
+TEST_F(Hud, AControlThatCannotBeStoredStaysAsItWasAndTheDialogSaysSo) {
+  StartEmptyLevel(0);
+  Press("PauseButton");
+  {
+    const FailingStore failing;
+    Press("TiltButton");
+  }
+  EXPECT_EQ(UserSettings::playerControlType, ControlType::JOYSTICK_TO_THE_LEFT);
+  EXPECT_TRUE(Ticked("LeftSideButton"));
+  EXPECT_FALSE(Ticked("TiltButton"));
+  const auto& notice = TheHud().pause.pauseDialogNotSavedText;
+  EXPECT_TRUE(notice->Active());
+  EXPECT_TRUE(notice->Get<platform::Text>()->Fits());
+  EXPECT_EQ(TextOf("ControlsNotSavedText"), Translate("ControlsNotSaved"));
+
+  Press("RightSideButton");
+  EXPECT_FALSE(notice->Active()) << "once a choice is kept again";
   Restart();
   PrepareRun();
   EXPECT_EQ(UserSettings::playerControlType, ControlType::JOYSTICK_TO_THE_RIGHT);

@@ -52,11 +52,18 @@ void DrawHeadings(const gui::Style& style) {
   gui::Label(Column(2), "Music", style);
 }
 
+/// Whether it was kept; the page says so when not.
+bool Kept(bool saved, const char* notSaved) {
+  if (DontDestroy::Instance) DontDestroy::Instance->OptionsNotSaved = saved ? "" : notSaved;
+  return saved;
+}
+
 void ChooseControl(Control type) {
-  UserSettings::SaveTogether([type] {
+  const bool saved = UserSettings::SaveTogether([type] {
     UserSettings::playerControlType = type;
     UserSettings::SaveUserPreferences();
   });
+  if (!Kept(saved, "ControlsNotSaved")) return;
   const auto session = type == Control::TILT ? platform::FindWithTag("GameEngine") : nullptr;
   if (const auto logic = session ? session->Get<GameLogic>() : nullptr) logic->ShowJoystick();
 }
@@ -100,10 +107,12 @@ void DrawChannel(Rect column, const TexturePtr& picture, const gui::Style& style
   const Rect track{area.Centre().x - width / 2, area.Max().y - 60, width, 20};
   level = gui::Slider(track, level);
   if (level != profileLevel) {
-    UserSettings::SaveTogether([&] {
+    const bool saved = UserSettings::SaveTogether([&] {
       profileLevel = level;
       UserSettings::SaveUserPreferences();
     });
+    // Back to the level that is kept, rather than trying again in every pass.
+    if (!Kept(saved, "SoundNotSaved")) level = profileLevel;
   }
   const Rect scale{track.x, track.Max().y + 10, width, 30};
   gui::Label(scale, "0", Aligned(style, Align::UpperLeft));
@@ -153,6 +162,12 @@ bool DontDestroy::CreateOptionsPage(Ref<SceneObject> backButton, const gui::Styl
               UserSettings::musicOn ? store.GetMusicSelectedSpriteTexture()
                                     : store.GetMusicDeSelectedSpriteTexture(),
               style, AdjustMusic, store.MusicVolumeLevel, UserSettings::musicLevel);
+  if (!store.OptionsNotSaved.empty()) {
+    const float bottom = static_cast<float>(platform::ScreenHeight() - kMargin);
+    gui::Label({kMargin + 300.f, bottom, platform::ScreenWidth() - 2 * kMargin - 300.f,
+                static_cast<float>(kMargin)},
+               Translate(store.OptionsNotSaved), style);
+  }
   return BackPressed(backButton, backSprite);
 }
 
@@ -171,17 +186,19 @@ void DontDestroy::AddOptionArea(Rect area, const TexturePtr& texture, std::strin
 }
 
 void DontDestroy::AdjustSoundFX() {
-  UserSettings::SaveTogether([] {
-    UserSettings::soundFXOn = !UserSettings::soundFXOn;
-    UserSettings::SaveUserPreferences();
-  });
+  Kept(UserSettings::SaveTogether([] {
+         UserSettings::soundFXOn = !UserSettings::soundFXOn;
+         UserSettings::SaveUserPreferences();
+       }),
+       "SoundNotSaved");
 }
 
 void DontDestroy::AdjustMusic() {
-  UserSettings::SaveTogether([] {
-    UserSettings::musicOn = !UserSettings::musicOn;
-    UserSettings::SaveUserPreferences();
-  });
+  Kept(UserSettings::SaveTogether([] {
+         UserSettings::musicOn = !UserSettings::musicOn;
+         UserSettings::SaveUserPreferences();
+       }),
+       "SoundNotSaved");
 }
 
 void DontDestroy::PrintOutGuiStyle(std::string_view title, const gui::Style& style) {

@@ -27,6 +27,7 @@ void HUD::PauseButtonClicked() {
 }
 
 void HUD::PauseContinueClicked() {
+  if (pause.pauseDialogNotSavedText) pause.pauseDialogNotSavedText->SetActive(false);
   if (gameLogic) gameLogic->PauseContinue();
 }
 
@@ -121,16 +122,26 @@ void HUD::ControllerSettingChanged(int newControlType) {
   for (const auto& button : buttons) ShowPicture(button, platform::WholeSprite(plain, {0, 0}));
 
   if (newControlType >= 0 && newControlType < std::ssize(buttons)) {
-    UserSettings::SaveTogether([newControlType] {
-      UserSettings::playerControlType =
-          static_cast<UserSettings::PlayerControlType>(newControlType);
-      UserSettings::SaveUserPreferences();
-    });
+    // Opening the dialog shows the choice again, which has nothing new to keep.
+    const auto chosen = static_cast<UserSettings::PlayerControlType>(newControlType);
+    const bool saved =
+        chosen == UserSettings::playerControlType || UserSettings::SaveTogether([chosen] {
+          UserSettings::playerControlType = chosen;
+          UserSettings::SaveUserPreferences();
+        });
+    if (pause.pauseDialogNotSavedText) {
+      if (!saved) WexHelper::SetCustomText(pause.pauseDialogNotSavedText, "ControlsNotSaved");
+      pause.pauseDialogNotSavedText->SetActive(!saved);
+    }
     if (gameLogic) gameLogic->ShowJoystick();
+    // The tick stays where the profile has it.
+    const int ticked = static_cast<int>(UserSettings::playerControlType);
     const TexturePtr copy =
         plain ? MergeTexture2D({plain}, plain->Width(), plain->Height()) : nullptr;
-    ShowPicture(buttons[newControlType],
-                platform::WholeSprite(MergeTwoTexture2Ds(copy, controller.tickTexture2D), {0, 0}));
+    if (ticked >= 0 && ticked < std::ssize(buttons)) {
+      ShowPicture(buttons[ticked], platform::WholeSprite(
+                                       MergeTwoTexture2Ds(copy, controller.tickTexture2D), {0, 0}));
+    }
   }
   if (gameLogic) gameLogic->ShowOrHideJoystick(false);
 }
