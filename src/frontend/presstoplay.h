@@ -143,8 +143,12 @@ class presstoplay : public platform::Component {
 
   LoadingOverlay loading;
 
-  void initiliseDefaultPlayer(Character character, bool singlePlayer);
-  void startSinglePlayerGame(int unused);
+  /// False when the profile could not keep the choice.
+  bool initiliseDefaultPlayer(Character character, bool singlePlayer);
+  /// False, and the player told, when the profile could not keep the choice.
+  bool startSinglePlayerGame(int unused);
+  /// Starts with whoever stands in front; after the notice, when their choice could not be kept.
+  void PlayAsChosen();
   void startSinglePlayerGameAsTobin();
   void startSinglePlayerGameAsTilda();
   void startGame();
@@ -399,7 +403,9 @@ class presstoplay : public platform::Component {
   platform::Routine GlideAndHidePressToPlay(const char* trigger, float seconds);
   void ShowAboutInformation(bool show);
 
-  void HandOver(Character character, bool singlePlayer);
+  bool HandOver(Character character, bool singlePlayer);
+  /// The game starts when the player has read the notice.
+  bool startWhenUnderstood = false;
   platform::Routine LoadGameScene(bool twoPlayers);
   void DrawLevelCaption();
   void DrawLoadingOverlay();

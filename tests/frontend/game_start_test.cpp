@@ -11,6 +11,7 @@
 #include "services/dont_destroy.h"
 #include "services/sound_manager.h"
 #include "services/user_settings.h"
+#include "support/disk_faults.h"
 #include "support/menu_play.h"
 
 namespace wex::testing {
@@ -179,6 +180,30 @@ TEST_F(GameStart, EachLevelButtonStartsItsLevelWithWhoeverIsInFront) {
     EXPECT_EQ(DontDestroy::Instance->GetPlayAs(), who);
     EXPECT_TRUE(DontDestroy::Instance->IsSinglePlayerGame());
   }
+}
+
+TEST_F(GameStart, AChoiceThatCannotBeStoredIsToldBeforeTheGameStartsWithIt) {
+  PrepareRun();
+  UserSettings::playAsTobin = Character::TOBIN;
+  OpenMenu();
+  GoToCharacterChoice();
+  TurnTo(Character::TILDA);
+  {
+    const FailingStore failing;
+    Press(Menu().choice.pressToReallyPlayBrownButton);
+  }
+  EXPECT_TRUE(Menu().settings.saveFailedNotice->Active());
+  EXPECT_EQ(TextOf("SaveFailedText"), Translate("CharacterNotSaved"));
+  RunFor(1.5s);
+  ExpectLegibleTexts("the notice");
+  EXPECT_FALSE(Menu().Object().Position().Xy() == menu::kProgressMap) << "the start waits";
+  EXPECT_EQ(UserSettings::playAsTobin, Character::TOBIN);
+
+  GlideBy(platform::Find("SaveFailedOKButton"), menu::kProgressMap);
+  EXPECT_FALSE(Menu().settings.saveFailedNotice->Active());
+  Press(Menu().map.Buttons().at(0));
+  RunUntilScene("Game Scene");
+  EXPECT_EQ(DontDestroy::Instance->GetPlayAs(), Character::TILDA);
 }
 
 TEST_F(GameStart, OnASlowDeviceTheGlidesAndTheLoadingScreenWakeThePool) {

@@ -19,31 +19,43 @@ constexpr char kTimeFormat[] = "%F %T";
 
 }  // namespace
 
-void presstoplay::HandOver(Character character, bool singlePlayer) {
+bool presstoplay::HandOver(Character character, bool singlePlayer) {
   if (DontDestroy::Instance) {
     DontDestroy::Instance->SetPlayAs(character);
     DontDestroy::Instance->SetSinglePlayerGame(singlePlayer);
   }
   // The game goes on with the choice even when the profile cannot keep it.
-  UserSettings::SaveTogether([character] {
-    UserSettings::playAsTobin = character;
-    UserSettings::SaveUserPreferences();
-  });
+  return character == UserSettings::playAsTobin || UserSettings::SaveTogether([character] {
+           UserSettings::playAsTobin = character;
+           UserSettings::SaveUserPreferences();
+         });
 }
 
-void presstoplay::initiliseDefaultPlayer(Character character, bool singlePlayer) {
-  HandOver(character, singlePlayer);
+bool presstoplay::initiliseDefaultPlayer(Character character, bool singlePlayer) {
+  const bool kept = HandOver(character, singlePlayer);
   chosenPlayer(true, character);
-  if (character == Character::UNKNOWN) return;
+  if (character == Character::UNKNOWN) return kept;
   for (Character other : {Character::TOBIN, Character::TILDA, Character::MILO}) {
     if (other != character) chosenPlayer(false, other);
   }
+  return kept;
 }
 
-void presstoplay::startSinglePlayerGame(int /*unused*/) {
+bool presstoplay::startSinglePlayerGame(int /*unused*/) {
   WexHelper::ClickAndVibrate();
   const auto carousel = platform::Find("CharacterChoice")->Get<CharacterchoiceArrows>();
-  initiliseDefaultPlayer(carousel->PlayersCharacterChoice, singlePlayerGame);
+  const bool kept = initiliseDefaultPlayer(carousel->PlayersCharacterChoice, singlePlayerGame);
+  if (!kept) ShowSaveFailure("CharacterNotSaved");
+  return kept;
+}
+
+void presstoplay::PlayAsChosen() {
+  // Once the menu has glided on or the game has loaded, the notice would be gone unread.
+  if (startSinglePlayerGame(0)) {
+    startGame();
+  } else {
+    startWhenUnderstood = true;
+  }
 }
 
 void presstoplay::startSinglePlayerGameAsTobin() { startSinglePlayerGame(0); }

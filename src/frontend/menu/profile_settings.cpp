@@ -150,6 +150,7 @@ void presstoplay::TellIfChangesMayNotLast() {
 void presstoplay::SaveFailureUnderstood() {
   WexHelper::ClickAndVibrate();
   settings.saveFailedNotice->SetActive(false);
+  if (std::exchange(startWhenUnderstood, false)) startGame();
 }
 
 void presstoplay::HideUsernameDialog() {

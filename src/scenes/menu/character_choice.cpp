@@ -159,11 +159,9 @@ void BuildCharacterChoice(presstoplay& controller) {
       kit::AddButton(canvas, "TobinChooseBrownButton", "Choose", {hub, -440}, kit::kButtonSize,
                      Paint::Wood, [&] { controller.startSinglePlayerGame(0); });
   // Whoever stands in front is played, chosen beforehand or not.
-  choice.pressToReallyPlayBrownButton = kit::AddButton(canvas, "PressToReallyPlayButton", "PLAY",
-                                                       {610, -305}, {480, 140}, Paint::Orange, [&] {
-                                                         controller.startSinglePlayerGame(0);
-                                                         controller.startGame();
-                                                       });
+  choice.pressToReallyPlayBrownButton =
+      kit::AddButton(canvas, "PressToReallyPlayButton", "PLAY", {610, -305}, {480, 140},
+                     Paint::Orange, [&] { controller.PlayAsChosen(); });
   choice.mainMenuInChoosingButton =
       kit::AddButton(canvas, "MainMenuInChoosingButton", "GoBack", {610, -450}, kit::kButtonSize,
                      Paint::Wood, [&] { controller.mainmenu_characterchoice(); });
