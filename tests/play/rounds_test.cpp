@@ -9,6 +9,7 @@
 #include "services/dont_destroy.h"
 #include "services/user_settings.h"
 #include "session/game_logic.h"
+#include "support/disk_faults.h"
 #include "support/play.h"
 
 namespace wex::testing {
@@ -190,6 +191,24 @@ TEST_F(Rounds, ThePlayersDeathFadesToTheResultsAndStoresThePlayTime) {
   PrepareRun();
   EXPECT_EQ(UserSettings::gamerSinglePlayerTotalTimePlayed, 12);
   EXPECT_EQ(UserSettings::gamerSinglePlayerLongestGamePlayed, 12);
+}
+
+TEST_F(Rounds, APlayTimeThatCannotBeStoredWholeIsNotHalfStoredAndTheResultsSaySo) {
+  StartEmptyLevel(0);
+  RunFor(5.8s);
+  {
+    const FailingStore failing(UserSettings::gamerSinglePlayerLongestGamePlayedConst);
+    KillHero();
+  }
+  RunUntilScene("Final Scene", 3s);
+  RunFor(0.1s);
+  EXPECT_EQ(TextOf("TauntText"), Translate("GameNotSaved"));
+
+  Restart();
+  PrepareRun();
+  EXPECT_EQ(UserSettings::gamerSinglePlayerTotalTimePlayed, 0);
+  EXPECT_EQ(UserSettings::gamerSinglePlayerLongestGamePlayed, 0);
+  EXPECT_EQ(UserSettings::gamerSinglePlayerGamesPlayed, 1) << "the rest of the game is kept";
 }
 
 TEST_F(Rounds, TheLastBuildingsFallEndsTheGame) {

@@ -177,7 +177,9 @@ void FinalScore::ShowTaunt() {
   if (!table.tauntText) return;
 
   const auto state = static_cast<State>(currentPlayersGameInfo->State);
-  const std::string key = !count.stored         ? "GameNotSaved"
+  const bool kept =
+      count.stored && (!DontDestroy::Instance || DontDestroy::Instance->PlayTimeStored);
+  const std::string key = !kept                 ? "GameNotSaved"
                           : state == State::WON ? "Victory" + std::to_string(victoryPosition)
                           : state == State::PLAYER_DROPPED_OUT
                               ? "OtherPlayerDroppedOut"

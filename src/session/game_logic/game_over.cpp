@@ -19,10 +19,10 @@ namespace {
 
 using enum GameLogic::GameState;
 
-void AddPlayTime(int seconds, int& total, const char* totalKey, int& longest,
+bool AddPlayTime(int seconds, int& total, const char* totalKey, int& longest,
                  const char* longestKey) {
   // Both or neither: a longest game beyond the total time would be a lie.
-  UserSettings::SaveTogether([&] {
+  return UserSettings::SaveTogether([&] {
     UserSettings::AddToCount(seconds, total, totalKey);
     if (seconds > longest && UserSettings::SaveGamerIntValue(seconds, longestKey))
       longest = seconds;
@@ -76,17 +76,16 @@ void GameLogic::GameOver(Ref<SceneObject> endedBy, GameState newGameState) {
 void GameLogic::RecordPlayTime() const {
   const int seconds =
       gameStarted == 0 ? 0 : Saturate((platform::Now() - gameStarted) / platform::kTicksPerSecond);
-  if (singlePlayerGame) {
-    AddPlayTime(seconds, UserSettings::gamerSinglePlayerTotalTimePlayed,
-                UserSettings::gamerSinglePlayerTotalTimePlayedConst,
-                UserSettings::gamerSinglePlayerLongestGamePlayed,
-                UserSettings::gamerSinglePlayerLongestGamePlayedConst);
-  } else {
-    AddPlayTime(seconds, UserSettings::gamerMultiPlayerTotalTimePlayed,
-                UserSettings::gamerMultiPlayerTotalTimePlayedConst,
-                UserSettings::gamerMultiPlayerLongestGamePlayed,
-                UserSettings::gamerMultiPlayerLongestGamePlayedConst);
-  }
+  // The results say so when it cannot be kept.
+  DontDestroy::Instance->PlayTimeStored =
+      singlePlayerGame ? AddPlayTime(seconds, UserSettings::gamerSinglePlayerTotalTimePlayed,
+                                     UserSettings::gamerSinglePlayerTotalTimePlayedConst,
+                                     UserSettings::gamerSinglePlayerLongestGamePlayed,
+                                     UserSettings::gamerSinglePlayerLongestGamePlayedConst)
+                       : AddPlayTime(seconds, UserSettings::gamerMultiPlayerTotalTimePlayed,
+                                     UserSettings::gamerMultiPlayerTotalTimePlayedConst,
+                                     UserSettings::gamerMultiPlayerLongestGamePlayed,
+                                     UserSettings::gamerMultiPlayerLongestGamePlayedConst);
 }
 
 void GameLogic::GuiPass() {
