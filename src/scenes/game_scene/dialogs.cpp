@@ -90,8 +90,8 @@ void AddControllerSettings(SceneObject& panel, HUD& hud) {
   texts.pauseDialogRightSideText = addLabel("RightSideText", 274, -60, 230);
   texts.pauseDialogMotionControlsText = addLabel("MotionControlsText", -500, -152, 320);
   controller.tiltButton = addBox("TiltButton", {-120, -148}, ControlType::TILT);
-  texts.pauseDialogNotSavedText = kit::AddLabel(panel, "ControlsNotSavedText", "", {260, -160},
-                                                {600, 120}, kit::Body(28, kit::kRed).Left());
+  texts.pauseDialogNotSavedText = kit::AddLabel(panel, "ControlsNotSavedText", "", {230, -160},
+                                                {540, 130}, kit::Body(28, kit::kRed).Left());
   texts.pauseDialogNotSavedText->SetActive(false);
   controller.controllerButtonTexture2D = platform::LoadTexture(kBox);
   controller.tickTexture2D = platform::LoadTexture("Sprites/Hud/ControllerTick");
