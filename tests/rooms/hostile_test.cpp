@@ -250,11 +250,12 @@ class Attack {
     for (; std::ssize(giants) < static_cast<int>(elapsed) / 500 + 1;) {
       giants.push_back(std::make_unique<Giant>(server, 6000));
     }
-    // Each flooder for two seconds, so that the server's count of a second sees it: 3,000 packets
-    // a second.
+    // Each flooder for two seconds, at 4,000 packets a second: the server lets a second's worth
+    // through at once and 2,000 a second after, so it runs dry one second in. (At 3,000 a second
+    // it would run dry only as the two seconds end, and a flooder might be let go for being idle.)
     const int flooder = static_cast<int>(elapsed) / 2000;
     const std::string ask = Packet(Op::ListRooms, {{"page", 0}, {"size", 1}, {"name", ""}});
-    for (; floods < static_cast<int>(elapsed) * 3; ++floods) flooders.Send(flooder, ask);
+    for (; floods < static_cast<int>(elapsed) * 4; ++floods) flooders.Send(flooder, ask);
     // A room in which one member talks, and seven take nothing.
     relay.Talk();
   }
