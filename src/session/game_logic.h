@@ -188,6 +188,9 @@ class GameLogic : public platform::Component {
   void ShowAreYouSureDialog(bool show);
   void CancelAreYouSure();
   void QuitAreYouSure();
+  /// Escape, as which the phone's back key arrives too: the pause button, or the way back out of
+  /// the dialog it opened.
+  void EscapePressed();
   /// Closes the two-player start dialog.
   void StartMPGame();
   /// Closes its how-to-play panel.

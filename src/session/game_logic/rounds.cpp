@@ -1,5 +1,6 @@
 #include "bonuses/bonus_creator.h"
 #include "platform/animation/animator.h"
+#include "platform/input/input.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/widgets.h"
 #include "playfield/global_flock.h"
@@ -51,6 +52,7 @@ void LetMove(Entity* entity, bool move) {
 void GameLogic::FrameStep() {
   PumpRoomClient();
   AdvanceRelocation();
+  if (platform::KeyWentDown(platform::Key::Escape)) EscapePressed();
   if (countdownTime > 0 && currentGameState != PAUSED) countdownTime -= platform::FrameTime();
 
   if (currentGameState == PAUSED || IsLost(currentGameState)) return UpdatePauseUI();
