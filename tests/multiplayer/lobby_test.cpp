@@ -252,6 +252,20 @@ TEST_F(LobbyRoad, OnlyABeaconWithAnAddressIsFollowed) {
   EXPECT_TRUE(SettleIn(WON));
 }
 
+TEST_F(LobbyRoad, AHostThatNoBeaconRenewsIsNoLongerOffered) {
+  OpenLobby();
+  SceneObject& beacon = NewBeacon("127.0.0.1");
+  ASSERT_TRUE(SettleOn("JoinLANBrownButton"));
+  RunFor(5s);
+  EXPECT_TRUE(Find("JoinLANBrownButton")) << "renewed twice a second";
+  DestroyNow(beacon);
+  RunFor(3s);
+  EXPECT_FALSE(Find("JoinLANBrownButton"));
+  EXPECT_FALSE(Lobby().CanJoinOnLan());
+  NewBeacon("127.0.0.1");
+  EXPECT_TRUE(SettleOn("JoinLANBrownButton"));
+}
+
 TEST_F(LobbyRoad, WhatGoesWrongOnTheLanIsToldAndLeavesAWayOn) {
   OpenLobby();
   LinkPeer& host = NewLinkPeer();
