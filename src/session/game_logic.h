@@ -134,6 +134,8 @@ class GameLogic : public platform::Component {
   GameState GetGameState() const { return currentGameState; }
   /// The way in for what the other device says: the start, or an end.
   void SetGameState(GameState newGameState, GameInfoPtr oppositionInfo);
+  /// A drop-out of this device's own making: its link to the server or the host went.
+  void LoseOwnLink();
   void NextLevel();
   platform::Routine StartNextLevel(float wait);
   void ShowProperty(bool show);
@@ -419,6 +421,8 @@ class GameLogic : public platform::Component {
   struct Link {
     /// The game began in a room, and so ends with it.
     bool metInRoom = false;
+    /// This device lost its server, or its host on the LAN; nobody told it that the other left.
+    bool ownLost = false;
     /// When the room client last had a server, or was looking for one.
     platform::Ticks lastBusy = 0;
     /// For the greeting of a guest who has entered this host's room.

@@ -149,6 +149,14 @@ void GameLogic::SetGameState(GameState newGameState, GameInfoPtr oppositionInfo)
   GameOver(player->Object(), newGameState);
 }
 
+void GameLogic::LoseOwnLink() {
+  // Once the game is over, whatever ended it stands.
+  if (IsOver(currentGameState)) return;
+  link.ownLost = true;
+  SetGameState(PLAYER_DROPPED_OUT, nullptr);
+  link.ownLost = IsOver(currentGameState);
+}
+
 void GameLogic::StartMatch(GameInfoPtr oppositionInfo) {
   // Both devices greet each other more than once.
   if (currentGameState != WAITING_FOR_OTHER_PLAYER || ending.leaving) return;
