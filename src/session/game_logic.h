@@ -343,6 +343,8 @@ class GameLogic : public platform::Component {
 
   void StartMatch(GameInfoPtr oppositionInfo);
   void EndRoundIfCleared();
+  /// Deals the round's zombies again when neither map of a match has any left.
+  void KeepTheMatchGoing();
   void DrawGhostInterval();
   void RaiseGhostIfDue(int typeOfZombie);
   void CountSpree(int score);
@@ -416,6 +418,8 @@ class GameLogic : public platform::Component {
     int totalCoins = 0;
     /// A kill emptied the map while the game was paused.
     bool clearedDuringPause = false;
+    /// Game seconds for which neither map of a match has had a zombie or a ghost.
+    float bothMapsEmptyFor = 0;
   } tally;
 
   struct Link {

@@ -58,6 +58,7 @@ void GameLogic::FrameStep() {
   if (currentGameState == PAUSED || IsLost(currentGameState)) return UpdatePauseUI();
   // The two-player dialog takes every touch, as the pause dialog does, and the map none.
   if (currentGameState == MENU) return;
+  if (currentGameState == PLAYING && !singlePlayerGame) KeepTheMatchGoing();
   // A tap on "Continue" can begin and end within one frame, and was not meant for the map.
   const bool justContinued = previousGameState == PAUSED || previousGameState == MENU;
   if (currentGameState == COUNTING) {
