@@ -1,3 +1,5 @@
+#include "platform/desktop/desktop.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -20,6 +22,8 @@
 #include "platform/desktop/window.h"
 #include "platform/desktop/window_input.h"
 #include "platform/graphics/camera.h"
+#include "platform/scene/component.h"
+#include "platform/scene/scene.h"
 #include "support/engine_test.h"
 #include "support/process.h"
 
@@ -263,6 +267,7 @@ TEST(DesktopWindow, ComesBackFromTheFullScreenExactlyWhereItWas) {
     const Variable name("DISPLAY", display.Name());
     const Variable driver("SDL_VIDEODRIVER", "x11");
     const Variable renderer("SDL_RENDER_DRIVER", "software");
+    const Variable framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
     Window window("WeX");
     SDL_Window* const self = SDL_RenderGetWindow(window.SdlRenderer());
     const auto framed = [&] {
@@ -295,6 +300,58 @@ TEST(DesktopWindow, ComesBackFromTheFullScreenExactlyWhereItWas) {
           << first.x << ", " << first.y;
     }
   }
+}
+
+/// Says on a file that its game runs, and what it does when it is asked to quit.
+class Diary : public Component {
+ public:
+  explicit Diary(std::filesystem::path file) : file(std::move(file)) {}
+  void FrameStep() override {
+    if (!running) std::ofstream(file) << "running\n";
+    running = true;
+  }
+  void OnAppQuit() override { std::ofstream(file, std::ios::app) << "quit\n"; }
+
+ private:
+  std::filesystem::path file;
+  bool running = false;
+};
+
+TEST(DesktopWindow, AGameWhoseDisplayGoesStoresWhatItHoldsAndEndsSayingWhy) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("wex-display-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path diary = folder / "diary", log = folder / "log";
+  OwnDisplay display(1280, 720);
+  wex::testing::Process game([&] {
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDOUT_FILENO);
+    dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
+    setenv("DISPLAY", display.Name().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    _exit(RunOnDesktop("WeX", [&] { CreateObject("Diary").Add<Diary>(diary); }));
+  });
+  const auto said = [&] {
+    std::ifstream in(diary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  for (int turn = 0; turn < 1000 && said().empty(); ++turn) std::this_thread::sleep_for(10ms);
+  ASSERT_EQ(said(), "running\n");
+
+  display.End();
+  const auto ended = std::chrono::steady_clock::now();
+  EXPECT_EQ(game.End(0), EXIT_FAILURE);
+  EXPECT_LT(std::chrono::steady_clock::now() - ended, 1s);
+  EXPECT_EQ(said(), "running\nquit\n");
+  std::ifstream in(log);
+  int why = 0;
+  for (std::string line; std::getline(in, line);)
+    why += line.starts_with("The window system has gone");
+  EXPECT_EQ(why, 1);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
