@@ -18,7 +18,7 @@ target_link_libraries(platform_libraries INTERFACE
   box2d::box2d nlohmann_json::nlohmann_json Threads::Threads
   backtrace) # comes with g++, and turns an address into a file and a line
 
-# Its header lies among g++'s own, where clang-tidy does not look by itself.
+# Its header lies among g++'s own, where tools built on clang, such as an editor's, do not look.
 find_path(BACKTRACE_FOLDER backtrace.h HINTS ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES} REQUIRED)
 set_source_files_properties(src/platform/log.cpp
   PROPERTIES COMPILE_OPTIONS -idirafter${BACKTRACE_FOLDER})

@@ -24,6 +24,10 @@ class MatchLink : public platform::LinkManager {
   static constexpr short PAUSED = 1007;
   static constexpr short END_SCREEN = 1008;
 
+  /// How long a peer is waited for when it has come but not yet said that it is ready, on any
+  /// road: in seconds of the game's time.
+  static constexpr float kPatience = 20;
+
   struct MyMsgType {
     static constexpr short Score = 48;
   };

@@ -6,6 +6,11 @@
 #include <cstdint>
 #include <cstdio>
 
+#ifdef WEX_LEAK_SUPPRESSIONS
+/// LeakSanitizer asks for it as it starts: the leaks of system libraries, which are not ours.
+extern "C" const char* __lsan_default_suppressions() { return WEX_LEAK_SUPPRESSIONS; }
+#endif
+
 namespace platform {
 namespace {
 

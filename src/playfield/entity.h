@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "playfield/speeds.h"
 #include "services/vocabulary.h"
 
 namespace wex {
@@ -10,11 +11,8 @@ namespace wex {
 class RisingText;
 
 /// Whatever lives on the map: the player, buildings, trees, zombies and ghosts.
-class Entity : public platform::Component {
+class Entity : public platform::Component, public Speeds {
  public:
-  float maxSpeed = 0;
-  float speed = 0;
-  float normalSpeed = 0;  ///< what `speed` returns to after a boost
   bool canMove = false;
   bool isMoving = false;
   int health = 100;
@@ -38,12 +36,6 @@ class Entity : public platform::Component {
   void SetHealth(int value) { health = value < 0 ? 0 : value; }
   int MaxHealth() const { return maxHealth; }
   void SetMaxHealth(int value) { maxHealth = value; }
-  float Speed() const { return speed; }
-  void SetSpeed(float value) { speed = value; }
-  float NormalSpeed() const { return normalSpeed; }
-  void SetNormalSpeed(float value) { normalSpeed = value; }
-  float MaxSpeed() const { return maxSpeed; }
-  void SetMaxSpeed(float value) { maxSpeed = value; }
   /// What those who evade it expect of it; not its body's velocity.
   Vec3 Velocity() const { return velocity; }
   void SetVelocity(Vec3 value) { velocity = value; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "playfield/entity_pool.h"
+#include "playfield/speeds.h"
 
 namespace platform {
 class Camera;
@@ -19,8 +20,9 @@ class Timer;
 class Zombie;
 
 /// The run's one spawner. It owns the pool, releases each round's zombies at the map's edge, raises
-/// ghosts, and keeps the registry of all that are in play.
-class GlobalFlock : public platform::Component {
+/// ghosts, and keeps the registry of all that are in play. A placed zombie walks at between its
+/// `speed` and `maxSpeed`.
+class GlobalFlock : public platform::Component, public Speeds {
  public:
   static inline Ref<GlobalFlock> Instance;
 
@@ -34,10 +36,6 @@ class GlobalFlock : public platform::Component {
 
   Template zombieTemplate;
   Template zombieGhostTemplate;
-  /// A placed zombie walks at between `speed` and `maxSpeed`.
-  float speed = 0;
-  float maxSpeed = 0;
-  float normalSpeed = 0;
   int DetectionDistance = 1;
   float gapBetweenZombieCreation = 0.5f;
   float creationZoneDepth = 2;
@@ -99,12 +97,6 @@ class GlobalFlock : public platform::Component {
   /// How many zombies a device wakes when the pool is built.
   static int AmountToWakeAtOnce(int megahertz, int megabytes, int processors);
 
-  float Speed() const { return speed; }
-  void SetSpeed(float value) { speed = value; }
-  float NormalSpeed() const { return normalSpeed; }
-  void SetNormalSpeed(float value) { normalSpeed = value; }
-  float MaxSpeed() const { return maxSpeed; }
-  void SetMaxSpeed(float value) { maxSpeed = value; }
   Vec3 GetTargetLocation() const { return targetLocation; }
   void SetTargetLocation(Vec3 location) { targetLocation = location; }
 

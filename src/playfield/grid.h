@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +34,13 @@ constexpr bool IsImpassable(char cell) { return cell == kObstacleCell || cell ==
 /// A route may step on it. Ordinary zombies walk into buildings, to attack them.
 constexpr bool IsWalkable(char cell, bool friendly) {
   return cell == kFreeCell || (cell == kBuildingCell && !friendly);
+}
+/// To the eight cells around one. The order decides between equally good routes.
+inline constexpr std::array<IntPoint, 8> kNeighbourSteps{
+    {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}}};
+/// The steps between two cells, if it could go only along the axes.
+constexpr int CellDistance(int x, int y, int targetX, int targetY) {
+  return std::abs(targetX - x) + std::abs(targetY - y);
 }
 /// Whatever the map does not cover is an obstacle.
 char CellAt(const MapRows& map, int x, int y);

@@ -1,18 +1,12 @@
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <functional>
 #include <utility>
 
 #include "playfield/grid.h"
-#include "services/wex_helper.h"
 
 namespace wex {
 namespace {
-
-/// The order decides between equally good routes.
-constexpr std::array<IntPoint, 8> kNeighbours{
-    {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}}};
 
 /// Every cell once, and a start that may lie just off the grid.
 constexpr int kMostNodes = kGridCells + 1;
@@ -78,9 +72,7 @@ Route SearchRoute(const MapRows& map, const Location& start, const Location& tar
                   bool friendly) {
   if (map.empty()) return {};
   if (!Unreached::CanStartAt(start.X, start.Y)) return {start};
-  const auto distance = [&](int x, int y) {
-    return WexHelper::ComputeHScore(x, y, target.X, target.Y);
-  };
+  const auto distance = [&](int x, int y) { return CellDistance(x, y, target.X, target.Y); };
 
   Unreached unreached(map, friendly);
   std::array<Node, kMostNodes> nodes;
@@ -95,7 +87,7 @@ Route SearchRoute(const MapRows& map, const Location& start, const Location& tar
     current = open.Pop();
     const Node from = nodes[current];
     if (from.x == target.X && from.y == target.Y) break;
-    for (const IntPoint step : kNeighbours) {
+    for (const IntPoint step : kNeighbourSteps) {
       const int x = from.x + step.x;
       const int y = from.y + step.y;
       if (!unreached.Take(x, y)) continue;
@@ -115,37 +107,6 @@ Route SearchRoute(const MapRows& map, const Location& start, const Location& tar
   route.push_back(start);
   for (std::size_t i = 0; i + 1 < route.size(); ++i) route[i].Parent = &route[i + 1];
   return route;
-}
-
-int WexHelper::ComputeHScore(int x, int y, int targetX, int targetY) {
-  return std::abs(targetX - x) + std::abs(targetY - y);
-}
-
-std::vector<Location> WexHelper::GetWalkableAdjacentSquares(int x, int y, const MapRows& map,
-                                                            bool fsz) {
-  std::vector<Location> squares;
-  squares.reserve(kNeighbours.size());
-  for (const IntPoint step : kNeighbours) {
-    const Location next{.X = x + step.x, .Y = y + step.y};
-    if (IsWalkable(CellAt(map, next.X, next.Y), fsz)) squares.push_back(next);
-  }
-  return squares;
-}
-
-int WexHelper::GetLowestF(const std::vector<Location>& list) {
-  return list.empty() ? -1 : std::ranges::min_element(list, {}, &Location::F)->F;
-}
-
-const Location* WexHelper::GetFirstMatchingF(const std::vector<Location>& list, int f) {
-  const auto found = std::ranges::find(list, f, &Location::F);
-  return found == list.end() ? nullptr : &*found;
-}
-
-const Location* WexHelper::GetFirstWhichMatchesXAndY(const std::vector<Location>& list,
-                                                     const Location& location) {
-  const auto found = std::ranges::find_if(
-      list, [&](const Location& each) { return each.X == location.X && each.Y == location.Y; });
-  return found == list.end() ? nullptr : &*found;
 }
 
 }  // namespace wex

@@ -113,7 +113,7 @@ class DontDestroy : public platform::Component {
   /// The point of the screen's border, in the world, that lies the way that the target does.
   static Vec3 LineLineIntersection(Vec2 current, Vec2 target, int screenWidth, int screenHeight);
 
-  // The grid (playfield/grid.cpp).
+  // The grid (dont_destroy/grid.cpp).
 
   enum class DONT_DESTROY_GRID_EDGE {
     ANY = 0,
@@ -149,7 +149,7 @@ class DontDestroy : public platform::Component {
   /// Logs a cell that lies beyond the river of Two Bridges.
   static void IsInForbiddenArea(IntPoint cell, int tag, const std::string& area);
 
-  // The zombies' routes (playfield/route_planner.cpp).
+  // The zombies' routes (dont_destroy/routes.cpp).
 
   /// The routes of friendly zombies count against it, but never wait for it.
   int normalZombiesToCalculatePathsForEachFrame = 5;

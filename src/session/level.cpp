@@ -1,7 +1,7 @@
 #include "session/level.h"
 
-#include <charconv>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/device/numbers.h"
 #include "platform/log.h"
@@ -14,170 +14,151 @@ namespace {
 
 using platform::Contains;
 using platform::Failure;
-using platform::ParseFloat;
 using platform::Split;
 using Fields = std::vector<std::string_view>;
+using Numbers = Level::Numbers;
 
-float FloatOrZero(std::string_view text) { return ParseFloat(text).value_or(0); }
+/// A line that is skipped whole.
+struct Skipped : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Far beyond any map, though well within what a float holds, so that sums of such numbers stay
+/// numbers.
+constexpr double kWorldReach = 1e4;
+
+/// Each field as a number of the world: a coordinate, a scale or an angle, and none where the field
+/// is no number. A number that is not finite or lies far outside the world, as a damaged or edited
+/// text may hold, skips the line.
+Numbers ReadNumbers(const Fields& fields) {
+  Numbers numbers;
+  numbers.reserve(fields.size());
+  for (const std::string_view field : fields) {
+    const auto number = platform::ParseDouble(field);
+    if (number && !(std::abs(*number) <= kWorldReach)) {
+      throw Skipped("'" + std::string(field) + "' is outside the world");
+    }
+    numbers.push_back(number ? std::optional(static_cast<float>(*number)) : std::nullopt);
+  }
+  return numbers;
+}
+
+float OrZero(const Numbers& numbers, std::size_t index) {
+  return index < numbers.size() ? numbers[index].value_or(0) : 0;
+}
 
 int RequireInt(std::string_view text) {
   if (const auto number = platform::ParseInt(text)) return *number;
   throw Failure("'" + std::string(text) + "' is not an integer");
 }
 
-/// Up to `count` numbers from that field on. It stops at the first that is missing or no number.
-std::vector<float> NumbersFrom(const Fields& fields, std::size_t first, std::size_t count) {
-  std::vector<float> numbers;
-  for (std::size_t i = first; i < fields.size() && numbers.size() < count; ++i) {
-    const auto number = ParseFloat(fields[i]);
-    if (!number) break;
-    numbers.push_back(*number);
-  }
-  return numbers;
+/// Up to `count` numbers from that one on. It stops at the first that is missing or no number.
+std::vector<float> LeadingNumbers(const Numbers& numbers, std::size_t first, std::size_t count) {
+  std::vector<float> leading;
+  for (std::size_t i = first; i < numbers.size() && leading.size() < count && numbers[i]; ++i)
+    leading.push_back(*numbers[i]);
+  return leading;
 }
 
-Vec3 TripleOrZero(const Fields& fields, std::size_t first) {
-  const auto numbers = NumbersFrom(fields, first, 3);
-  return numbers.size() == 3 ? Vec3{numbers[0], numbers[1], numbers[2]} : Vec3{};
+Vec3 TripleOrZero(const Numbers& numbers, std::size_t first) {
+  const auto triple = LeadingNumbers(numbers, first, 3);
+  return triple.size() == 3 ? Vec3{triple[0], triple[1], triple[2]} : Vec3{};
 }
 
+/// The whole polygon is read before it is added, so that a vertex outside the world costs it all.
 Polygon ReadPolygon(std::string_view value) {
   Polygon polygon;
   for (const std::string_view vertex : Split(value, "~")) {
-    const auto numbers = NumbersFrom(Split(vertex, ","), 0, 2);
-    polygon.push_back(numbers.size() == 2 ? std::optional(FPoint{numbers[0], numbers[1]})
-                                          : std::nullopt);
+    const auto point = LeadingNumbers(ReadNumbers(Split(vertex, ",")), 0, 2);
+    polygon.push_back(point.size() == 2 ? std::optional(FPoint{point[0], point[1]}) : std::nullopt);
   }
   return polygon;
 }
 
 CreationZone ReadSpawnArea(const Fields& fields) {
-  auto bounds = NumbersFrom(fields, 0, 4);
+  auto bounds = LeadingNumbers(ReadNumbers(fields), 0, 4);
   bounds.resize(4);
   return {bounds[0], bounds[1], bounds[2], bounds[3]};
 }
 
-/// A row, and then its columns.
+/// A row, and then its columns. The cells before a bad one stay marked.
 void MarkCells(Level& level, const Fields& fields, char mark) {
   const int row = RequireInt(fields[0]);
   for (std::size_t i = 1; i < fields.size(); ++i)
     level.SetObstacle(row, RequireInt(fields[i]), mark);
 }
 
-/// Far beyond any map, though well within what a float holds, so that sums of such numbers stay
-/// numbers.
-constexpr double kWorldReach = 1e4;
-
-/// A number that is not finite or lies far outside the world, as a damaged or edited text may
-/// hold. A field that is no number at all is read as 0, and is not one of these.
-bool OutsideTheWorld(std::string_view field) {
-  std::string_view text = platform::Trim(field);
-  if (text.starts_with('+')) text.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (end == text.data()) return false;
-  return error == std::errc::result_out_of_range || !std::isfinite(value) ||
-         std::abs(value) > kWorldReach;
-}
-
-/// Why the line is to be skipped, if it is; `setting` is empty for a placed-object line.
-std::optional<std::string> Refusal(std::string_view setting, std::string_view value) {
-  const Fields fields = Split(value, ",");
-  if (setting.empty() && fields.size() < 2) return "it has no x and y";
-  if (!setting.empty() && setting != "spawnarea" && setting != "nogozone") return std::nullopt;
-  for (const std::string_view field : fields) {
-    for (const std::string_view number : Split(field, "~")) {
-      if (OutsideTheWorld(number)) return "'" + std::string(number) + "' is outside the world";
-    }
-  }
-  return std::nullopt;
-}
-
-/// The first key word that the key contains, in the order in which they are tried; empty for a
-/// placed-object line.
-std::string_view SettingOf(const std::string& key) {
-  for (const std::string_view word : {"name", "bonuslist", "nogozone", "spawnarea", "obstacle",
-                                      "property", "water", "veg", "pursuitpercent"}) {
-    if (Contains(key, word)) return word;
-  }
-  return {};
-}
-
-/// False when the key is none of the settings, and so places an object.
-bool ReadSetting(Level& level, const std::string& key, std::string_view value) {
-  const Fields fields = Split(value, ",");
-  try {
-    if (Contains(key, "name")) {
-      level.Name = platform::Trim(value);
-    } else if (Contains(key, "bonuslist")) {
-      for (const std::string_view word : fields)
-        level.AddApprovedBonus(Bonus::GetBonusTypeForString(word));
-    } else if (Contains(key, "nogozone")) {
-      level.AddNoGoZOne(ReadPolygon(value));
-    } else if (Contains(key, "spawnarea")) {
-      level.AddSpawnArea(ReadSpawnArea(fields));
-    } else if (Contains(key, "obstacle")) {
-      MarkCells(level, fields, 'X');
-    } else if (Contains(key, "property")) {
-      MarkCells(level, fields, 'P');
-    } else if (Contains(key, "water")) {
-      MarkCells(level, fields, 'W');
-    } else if (Contains(key, "veg")) {
-      MarkCells(level, fields, 'V');
-    } else if (Contains(key, "pursuitpercent")) {
-      level.PursuitPercent = 0;  // which it stays when the value is no number
-      level.PursuitPercent = RequireInt(value);
-    } else {
-      return false;
-    }
-  } catch (const Failure& error) {
-    platform::Log(std::string("Level::ParseLevel, there was an Exception whose Message is: ") +
-                  error.what());
-    platform::Log("Level::ParseLevel, Stack Trace: " + platform::StackTrace(error));
-  }
-  return true;
-}
-
-WeXSceneObject ObjectAt(const Fields& fields) {
-  WeXSceneObject object{{FloatOrZero(fields[0]), FloatOrZero(fields[1])}};
+WeXSceneObject ObjectAt(const Numbers& numbers) {
+  WeXSceneObject object{{OrZero(numbers, 0), OrZero(numbers, 1)}};
   object.Visible = true;
   return object;
 }
 
 /// x, y [, scale x, scale y] [, layer]
-WeXSceneObject ReadBuildingOrTree(const Fields& fields) {
-  WeXSceneObject object = ObjectAt(fields);
-  object.Scale = Level::GetScale(fields);
+WeXSceneObject ReadBuildingOrTree(const Fields& fields, const Numbers& numbers) {
+  WeXSceneObject object = ObjectAt(numbers);
+  object.Scale = Level::GetScale(numbers);
   if (fields.size() == 3 || fields.size() == 5) object.Layer = WexHelper::ParseLayer(fields.back());
   return object;
 }
 
 /// x, y [, scale x, y, z [, rotation x, y, z [, visible]]]
-WeXSceneObject ReadWall(const Fields& fields) {
-  WeXSceneObject wall = ObjectAt(fields);
-  wall.Scale = TripleOrZero(fields, 2);
-  wall.Rotation = TripleOrZero(fields, 5);
+WeXSceneObject ReadWall(const Fields& fields, const Numbers& numbers) {
+  WeXSceneObject wall = ObjectAt(numbers);
+  wall.Scale = TripleOrZero(numbers, 2);
+  wall.Rotation = TripleOrZero(numbers, 5);
   if (fields.size() > 8) wall.Visible = platform::ParseInt(fields[8]) != 0;
   return wall;
 }
 
+/// A line whose key is none of the settings.
 void Place(Level& level, const std::string& key, const Fields& fields) {
+  if (fields.size() < 2) throw Skipped("it has no x and y");
+  const Numbers numbers = ReadNumbers(fields);
   if (Contains(key, "house")) {
-    level.AddHouse(ReadBuildingOrTree(fields));
+    level.AddHouse(ReadBuildingOrTree(fields, numbers));
   } else if (Contains(key, "church")) {
-    level.AddChurch(ReadBuildingOrTree(fields));
+    level.AddChurch(ReadBuildingOrTree(fields, numbers));
   } else if (Contains(key, "well")) {
-    level.AddWell(ReadBuildingOrTree(fields));
+    level.AddWell(ReadBuildingOrTree(fields, numbers));
   } else if (Contains(key, "wall")) {
-    level.AddWall(ReadWall(fields));
+    level.AddWall(ReadWall(fields, numbers));
   } else if (Contains(key, "greentrees")) {
-    level.AddGreenTree(ReadBuildingOrTree(fields));
+    level.AddGreenTree(ReadBuildingOrTree(fields, numbers));
   } else if (Contains(key, "orangetrees")) {
-    level.AddOrangeTree(ReadBuildingOrTree(fields));
+    level.AddOrangeTree(ReadBuildingOrTree(fields, numbers));
   } else if (Contains(key, "scale")) {
-    level.Scale = ObjectAt(fields);
+    level.Scale = ObjectAt(numbers);
   } else if (Contains(key, "position")) {
-    level.Position = ObjectAt(fields);
+    level.Position = ObjectAt(numbers);
+  }
+}
+
+/// The key words are tried in this order, and the first that the key contains decides.
+void ReadLine(Level& level, const std::string& key, std::string_view value) {
+  const Fields fields = Split(value, ",");
+  if (Contains(key, "name")) {
+    level.Name = platform::Trim(value);
+  } else if (Contains(key, "bonuslist")) {
+    for (const std::string_view word : fields)
+      level.AddApprovedBonus(Bonus::GetBonusTypeForString(word));
+  } else if (Contains(key, "nogozone")) {
+    level.AddNoGoZOne(ReadPolygon(value));
+  } else if (Contains(key, "spawnarea")) {
+    level.AddSpawnArea(ReadSpawnArea(fields));
+  } else if (Contains(key, "obstacle")) {
+    MarkCells(level, fields, 'X');
+  } else if (Contains(key, "property")) {
+    MarkCells(level, fields, 'P');
+  } else if (Contains(key, "water")) {
+    MarkCells(level, fields, 'W');
+  } else if (Contains(key, "veg")) {
+    MarkCells(level, fields, 'V');
+  } else if (Contains(key, "pursuitpercent")) {
+    level.PursuitPercent = 0;  // which it stays when the value is no number
+    level.PursuitPercent = RequireInt(value);
+  } else {
+    Place(level, key, fields);
   }
 }
 
@@ -188,22 +169,24 @@ Level Level::ParseLevel(std::string_view text) {
   for (const std::string_view line : platform::SplitLines(text)) {
     const auto parts = Split(line, ":");
     if (line.starts_with('#') || parts.size() < 2) continue;
-    const std::string key = platform::ToLower(parts[0]);
-    // One bad line costs that line, and not the levels.
-    if (const auto why = Refusal(SettingOf(key), parts[1])) {
+    // A bad line costs at most itself, and never the levels.
+    try {
+      ReadLine(level, platform::ToLower(parts[0]), parts[1]);
+    } catch (const Skipped& why) {
       platform::Log("Level::ParseLevel, the line '" + std::string(line) + "' is skipped, because " +
-                    *why);
-      continue;
+                    why.what());
+    } catch (const Failure& error) {
+      platform::Log(std::string("Level::ParseLevel, there was an Exception whose Message is: ") +
+                    error.what());
+      platform::Log("Level::ParseLevel, Stack Trace: " + platform::StackTrace(error));
     }
-    if (ReadSetting(level, key, parts[1])) continue;
-    Place(level, key, Split(parts[1], ","));
   }
   return level;
 }
 
-Vec3 Level::GetScale(const std::vector<std::string_view>& fields) {
-  if (fields.size() < 4) return {1, 1, 1};
-  return {FloatOrZero(fields[2]), FloatOrZero(fields[3]), 1};
+Vec3 Level::GetScale(const Numbers& numbers) {
+  if (numbers.size() < 4) return {1, 1, 1};
+  return {OrZero(numbers, 2), OrZero(numbers, 3), 1};
 }
 
 void Level::CreateMapLevel() { Map.assign(kRows, std::string(kColumns, '-')); }
@@ -236,15 +219,6 @@ std::optional<std::vector<Level>> ParseLevels(std::string_view text) {
                   error.what());
     return std::nullopt;
   }
-}
-
-std::optional<std::vector<Level>> WexHelper::ReadInLevels() {
-  const auto text = platform::LoadText("Text/WeX Level Settings");
-  return text ? ParseLevels(*text) : std::vector<Level>{};
-}
-
-int WexHelper::ParseLayer(std::string_view text) {
-  return platform::ParseInt(text).value_or(WeXSceneObject::kNoLayer);
 }
 
 }  // namespace wex

@@ -54,10 +54,15 @@ class Level {
 
   Level() { CreateMapLevel(); }
 
-  /// Throws a `Failure` that names the line when one places an object without an x and a y.
+  /// The fields of a line, each read as a number, or none.
+  using Numbers = std::vector<std::optional<float>>;
+
+  /// A line that reaches outside the world, or places an object without an x and a y, is skipped
+  /// whole; one that names a cell off the map or no integer keeps what it has set before it. Both
+  /// are logged, and the rest is read.
   static Level ParseLevel(std::string_view text);
   /// The scale on the line of a building or a tree.
-  static Vec3 GetScale(const std::vector<std::string_view>& fields);
+  static Vec3 GetScale(const Numbers& fields);
 
   /// Makes every cell free.
   void CreateMapLevel();

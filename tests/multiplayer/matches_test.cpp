@@ -26,8 +26,9 @@ using enum GameLogic::GameState;
 enum class Road { Room, Lan, Matchmaker };
 enum class Side { Host, Guest };
 
-/// A busy machine must not pass for a lost peer, where the test is not about losing one.
-constexpr std::uint32_t kPatientTimeout = 120'000;
+/// Where the test is about losing a peer: silent for this long, it is given up. The game's own 6 s
+/// could be taken by the stall of a process that four share with a busy machine.
+constexpr std::uint32_t kCutTimeout = 20'000;
 constexpr int kCannotMakeNamespaces = 77;
 /// More than the first round brings by itself.
 constexpr int kGuestsKills = 6;
@@ -37,7 +38,7 @@ class Match : public ResultsPlay {
   Match() {
     engine.reset();
     config.network = PrivateNetwork();
-    config.network.timeoutMilliseconds = kPatientTimeout;
+    config.network.timeoutMilliseconds = kPatientMilliseconds;
   }
 
   // The processes leave each other notes in the test's folder.
@@ -81,7 +82,7 @@ class Match : public ResultsPlay {
   Process Server() {
     return Process([this] {
       const auto server = StartRoomServer(
-          config.network.roomPort, {.greetingMilliseconds = kPatientTimeout,
+          config.network.roomPort, {.greetingMilliseconds = kPatientMilliseconds,
                                     .timeoutMilliseconds = config.network.timeoutMilliseconds});
       for (;; server->Wait(5)) server->Poll();
     });
@@ -250,9 +251,8 @@ struct Accident {
 class CutMatch : public Match, public ::testing::WithParamInterface<Accident> {};
 
 TEST_P(CutMatch, EndsAsADropOut) {
-  config.network.timeoutMilliseconds = NetworkConfig{}.timeoutMilliseconds;
-  Process server = Process::Run(
-      "wex-rooms", {"--listen", "127.0.0.1", "--port", std::to_string(config.network.roomPort)});
+  config.network.timeoutMilliseconds = kCutTimeout;
+  Process server = Server();
   const Accident::Victim victim = GetParam().victim;
   Process host = DeviceThatIsLeftAlone(GetParam().road, Side::Host, victim == Accident::kServer);
   Process guest = DeviceThatIsLeftAlone(GetParam().road, Side::Guest, victim != Accident::kGuest);
@@ -298,7 +298,7 @@ bool PlugIn(const std::string& cable, const std::string& address) {
 TEST_F(Match, OnTheLanBetweenTwoNetworkNamespaces) {
   config.network = NetworkConfig::ForPlay();
   config.network.roomServer.clear();
-  config.network.timeoutMilliseconds = kPatientTimeout;
+  config.network.timeoutMilliseconds = kPatientMilliseconds;
   const auto beGuest = [this] {
     const bool apart = LeaveNetwork();
     Post("guest", apart ? std::to_string(getpid()) : "none");

@@ -32,7 +32,7 @@ class RoomRoad : public Duel {
   RoomPeer& Playing() {
     OpenStartDialog();
     RoomPeer& peer = HostInRoom();
-    SettleIn(PLAYING);
+    EXPECT_TRUE(SettleIn(PLAYING));
     return peer;
   }
 
@@ -324,7 +324,7 @@ TEST_F(RoomRoad, MutatedEventsDoNoHarm) {
   extreme.Score = INT_MIN;
   extreme.Church = extreme.Home1 = extreme.Heart = extreme.Repair = INT_MAX;
   Report(peer, extreme);
-  RunUntilScene("Final Scene");
+  ASSERT_TRUE(RunUntilScene("Final Scene"));
   RunFor(10s);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/device/numbers.h"
 #include "platform/storage/crypto.h"
 #include "platform/storage/json.h"
@@ -69,6 +71,11 @@ TEST(Numbers, AreReadStrictly) {
   EXPECT_EQ(ParseFloat("-.5e1"), -5);
   for (const char* bad : {"", ".", "1.5,0", "1f", "nan", "inf", "1e60"})
     EXPECT_FALSE(ParseFloat(bad)) << bad;
+  EXPECT_EQ(ParseDouble(" +1,234.5 "), 1234.5);
+  EXPECT_EQ(ParseDouble("-1e60"), -1e60);
+  EXPECT_EQ(ParseDouble("-inf"), -HUGE_VAL);
+  for (const char* huge : {"1e400", "-1e-400", "nan"}) EXPECT_TRUE(std::isnan(*ParseDouble(huge)));
+  for (const char* bad : {"", ".", "1e9 km", "1f"}) EXPECT_FALSE(ParseDouble(bad)) << bad;
 }
 
 TEST(Numbers, AreWrittenWithTheSignInFront) {

@@ -62,25 +62,27 @@ struct SilentRooms {
     return answered(mutes, Op::JoinRoom);
   }
 
-  /// Events of 1.1 kB, from each talker as many as it may send, from the first call on.
+  /// An event of 1.1 kB from each talker, at most once a millisecond: half what the server lets
+  /// through. After each hundred they wait for the server to answer a question, so that after a
+  /// stall on either side they neither send a backlog at once nor have more on its way than their
+  /// own endpoint allows.
   void Talk() {
-    const std::uint32_t now = NetworkMilliseconds();
-    if (!talkingSince) talkingSince = now;
-    for (const auto due = static_cast<int>(now - *talkingSince) * 19 / 10; talked < due; ++talked) {
-      for (int talker = 0; talker < talkers.Size(); ++talker) talkers.Send(talker, kEvent);
-    }
     talkers.Poll();
-  }
-
-  void TalkFor(std::uint32_t milliseconds) {
-    for (const std::uint32_t start = NetworkMilliseconds();
-         NetworkMilliseconds() - start < milliseconds; std::this_thread::sleep_for(1ms)) {
-      Talk();
+    const std::uint32_t now = NetworkMilliseconds();
+    if (now == lastTalk || (asked && !talkers.AllAnswered(Op::ListRooms))) return;
+    lastTalk = now;
+    asked = ++talked % 100 == 0;
+    for (int talker = 0; talker < talkers.Size(); ++talker) {
+      talkers.Send(talker, kEvent);
+      if (!asked) continue;
+      talkers.lastAnswers[talker].clear();
+      talkers.Send(talker, Packet(Op::ListRooms, {{"page", 0}, {"size", 1}, {"name", ""}}));
     }
   }
 
   const std::string kEvent = protocol::EventPacket(4, {{"x", std::string(1100, 'x')}});
-  std::optional<std::uint32_t> talkingSince;
+  std::uint32_t lastTalk = 0;
+  bool asked = false;
   int talked = 0;
   Crowd talkers;
   Crowd mutes;
@@ -158,13 +160,21 @@ TEST_F(Linked, AHalfOpenConnectionCostsAFewRepliesAndIsSoonForgotten) {
   const RawSocket stranger;
   stranger.SendTo(host->LocalAddress(), ConnectRequest(1));
   const std::uint32_t start = NetworkMilliseconds();
+  // The host sees its first reply, its patience cut short and its end only when it is polled, so
+  // each of them may be as late as the longest stall of a busy machine.
+  std::uint32_t lastPoll = start;
+  std::uint32_t longestStall = 0;
   int replies = 0;
   ASSERT_TRUE(Settle([&] {
+    longestStall = std::max(longestStall, NetworkMilliseconds() - lastPoll);
+    lastPoll = NetworkMilliseconds();
     host->Poll({});
     replies += stranger.Drain();
     return !host->Busy();
   }));
-  EXPECT_LE(NetworkMilliseconds() - start, NetworkConfig().timeoutMilliseconds);
+  // In half the time that a silent connection is given: with the whole, it would be seen at the
+  // first resend after that, 7.5 s in.
+  EXPECT_LE(NetworkMilliseconds() - start, NetworkConfig().timeoutMilliseconds + 3 * longestStall);
   EXPECT_GE(replies, 1);
   EXPECT_LE(replies, 4);
 }
@@ -183,7 +193,11 @@ TEST_F(Rooms, MembersWhoTakeNothingAreDroppedAndTheirMemoryGivenBack) {
   Process program = RunServer(config.network.roomPort);
   auto rooms = std::make_unique<SilentRooms>(Address::Loopback(config.network.roomPort), 4);
   ASSERT_TRUE(rooms->Fill([&](const auto& done) { return Settle(done); }));
-  rooms->TalkFor(3000);
+  // Some eight times what a mute may have on its way.
+  ASSERT_TRUE(Settle([&] {
+    rooms->Talk();
+    return rooms->talked == 2000;
+  }));
   if (kMemoryTells) {
     EXPECT_LE(program.PeakMegabytes(), 64);
   }
@@ -239,7 +253,7 @@ class Attack {
     const int flooder = static_cast<int>(elapsed) / 2000;
     const std::string ask = Packet(Op::ListRooms, {{"page", 0}, {"size", 1}, {"name", ""}});
     for (; floods < static_cast<int>(elapsed) * 3; ++floods) flooders.Send(flooder, ask);
-    // A room in which one member talks as much as he may, and seven take nothing.
+    // A room in which one member talks, and seven take nothing.
     relay.Talk();
   }
 

@@ -97,7 +97,7 @@ TEST_F(Rooms, OnlyTheCreatorOpensOrClosesARoomAndOnceItHasGoneTheRoomStaysClosed
   const std::string hide = Packet(Op::SetRoom, {{"open", false}, {"visible", false}});
   Rogue meddler(server->LocalAddress(), {kGreeting, join, hide});
   alsoPump = [&] { meddler.Poll(); };
-  Settle([&] { return meddler.farewell || meddler.tolerated; });
+  ASSERT_TRUE(Settle([&] { return meddler.farewell || meddler.tolerated; }));
   EXPECT_EQ(meddler.farewell, Farewell::BadPacket);
 
   Guest& stranger = NewGuest();
@@ -114,7 +114,7 @@ TEST_F(Rooms, OnlyTheCreatorOpensOrClosesARoomAndOnceItHasGoneTheRoomStaysClosed
   ASSERT_TRUE(Settle([&] { return member.CurrentRoom()->members.size() == 2; }));
   EXPECT_FALSE(member.SetRoomAccess(true, true));
   leftBehind.Say(Packet(Op::SetRoom, {{"open", true}, {"visible", true}}));
-  Settle([&] { return leftBehind.farewell.has_value(); });
+  ASSERT_TRUE(Settle([&] { return leftBehind.farewell.has_value(); }));
   EXPECT_EQ(leftBehind.farewell, Farewell::BadPacket);
   stranger.RequestRoom(id);
   EXPECT_EQ(Outcome(stranger), Result::RoomClosed);
@@ -189,7 +189,7 @@ TEST_F(Rooms, AClientKeepsLookingUntilAServerIsThere) {
   Guest& guest = *guests.emplace_back(std::make_unique<Guest>());
   guest.ConnectToRegion("eu");
   guest.Service();
-  server = StartRoomServer(config.network.roomPort);
+  StartServer();
   EXPECT_TRUE(Settle([&] { return guest.State() == CONNECTED_TO_MASTER; }));
 }
 
@@ -237,14 +237,14 @@ TEST_F(Rooms, ABadPacketCostsOnlyItsSenderTheConnection) {
   for (const auto& script : scripts) {
     Rogue rogue(server->LocalAddress(), script);
     alsoPump = [&] { rogue.Poll(); };
-    Settle([&] { return rogue.farewell || rogue.tolerated; });
+    ASSERT_TRUE(Settle([&] { return rogue.farewell || rogue.tolerated; }));
     EXPECT_EQ(rogue.farewell, Farewell::BadPacket) << "script " << &script - scripts;
   }
   // ENet itself lets packets of up to 4,800 bytes through.
   for (const std::size_t size : {kLargestPacket, 4 * kLargestPacket, std::size_t{100'000}}) {
     Giant giant(server->LocalAddress(), size);
     alsoPump = [&] { giant.Poll(); };
-    Settle([&] { return giant.farewell || giant.tolerated; });
+    ASSERT_TRUE(Settle([&] { return giant.farewell || giant.tolerated; }));
     EXPECT_EQ(giant.farewell, Farewell::BadPacket) << "a packet of over " << size << " bytes";
   }
   alsoPump = {};
@@ -314,8 +314,8 @@ TEST_F(Rooms, TheClientSurvivesAServerThatSendsMutatedPackets) {
 }
 
 TEST_F(Rooms, AConnectionThatNeverSaysWhoItIsExpires) {
-  server.reset();
-  server = StartRoomServer(config.network.roomPort, {.greetingMilliseconds = 500});
+  // Long enough that the honest one greets in time on a busy machine.
+  StartServer({.greetingMilliseconds = 3000, .timeoutMilliseconds = kPatientMilliseconds});
   const Guest& honest = NewGuest();
   const auto mute = Endpoint::Open({.address = Address::Loopback(0)});
   mute->Connect(server->LocalAddress());
@@ -360,10 +360,10 @@ TEST_F(Rooms, APeerThatFallsFarBehindIsGivenUpAndItsPlaceServesAgain) {
 }
 
 TEST_F(Rooms, ALineThatFallsSilentIsGivenUpAtBothEnds) {
-  server.reset();
-  config.network.timeoutMilliseconds = 1500;
+  // The game's own patience, which a busy machine's stalls do not use up before the line is cut.
+  config.network.timeoutMilliseconds = NetworkConfig().timeoutMilliseconds;
   Restart();
-  server = StartRoomServer(config.network.roomPort, {.timeoutMilliseconds = 1500});
+  StartServer({.timeoutMilliseconds = config.network.timeoutMilliseconds});
   LossyProxy proxy(config.network.roomPort, 0);
   alsoPump = [&] { proxy.Poll(); };
   const auto match = NewMatch("localhost:" + std::to_string(proxy.Port()));

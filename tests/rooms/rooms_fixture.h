@@ -35,11 +35,21 @@ class Rooms : public EngineTest {
 
   Rooms() {
     config.network = PrivateNetwork();
+    config.network.timeoutMilliseconds = kPatientMilliseconds;
     Restart();
-    server = StartRoomServer(config.network.roomPort);
+    StartServer();
   }
 
-  /// Pumps everybody in real time, since that is what the network goes by.
+  /// Anew, as patient as the guests, unless the test says otherwise.
+  void StartServer(RoomServer::Options options = {.greetingMilliseconds = kPatientMilliseconds,
+                                                  .timeoutMilliseconds = kPatientMilliseconds}) {
+    server.reset();
+    server = StartRoomServer(config.network.roomPort, std::move(options));
+  }
+
+  /// Pumps everybody in real time, since that is what the network goes by. Each turn is also a
+  /// frame, so the game's clock runs at whatever pace the machine allows: only the lines' patience,
+  /// far beyond this wait, keeps their real-time ends out of the race.
   bool Settle(const std::function<bool()>& done) {
     for (const auto end = std::chrono::steady_clock::now() + 60s; !done();) {
       if (std::chrono::steady_clock::now() > end) return false;

@@ -107,6 +107,17 @@ TEST_F(LevelText, ABadLineIsSkippedAndNamedAndTheRestIsRead) {
   EXPECT_FALSE(ParseLevels(" \n"));
 }
 
+TEST_F(LevelText, AFieldThatOnlyBeginsWithAHugeNumberIsNoNumber) {
+  const Level level =
+      Level::ParseLevel("house: 1e9 km, 2\nspawnarea: -1, 2, 1e9x, 4\nnogozone: 0,0~4,1e39!");
+  ASSERT_EQ(level.Houses.size(), 1);
+  EXPECT_EQ(std::tie(level.Houses[0].x, level.Houses[0].y), std::tuple(0, 2));
+  ASSERT_EQ(level.SpawnAreas.size(), 1);
+  EXPECT_EQ(level.SpawnAreas[0].ToString(), "minX: -1, minY: 2, maxX: 0, maxY: 0");
+  EXPECT_EQ(level.NoGoZones.at(0), (Polygon{FPoint{0, 0}, std::nullopt}));
+  EXPECT_EQ(Logged("is skipped"), 0);
+}
+
 TEST_F(LevelText, NumbersDoNotFollowTheLocale) {
   struct German : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }

@@ -10,12 +10,6 @@
 #include "settings.h"
 
 namespace wex::testing {
-namespace {
-
-/// A busy machine must not pass for a lost peer.
-constexpr std::uint32_t kTimeoutMilliseconds = 120'000;
-
-}  // namespace
 
 RoomPeer::RoomPeer() : RoomClient(settings::kRoomAppId, settings::kVersion) {}
 
@@ -56,7 +50,7 @@ GameInfo StatusIn(GameLogic::GameState state, int zombiesLeft) {
 
 Duel::Duel() {
   config.network = PrivateNetwork();
-  config.network.timeoutMilliseconds = kTimeoutMilliseconds;
+  config.network.timeoutMilliseconds = kPatientMilliseconds;
   Restart();
   StartServer();
 }
@@ -65,8 +59,8 @@ Duel::~Duel() = default;
 
 void Duel::StartServer() {
   server.reset();
-  server = StartRoomServer(config.network.roomPort, {.greetingMilliseconds = kTimeoutMilliseconds,
-                                                     .timeoutMilliseconds = kTimeoutMilliseconds});
+  server = StartRoomServer(config.network.roomPort, {.greetingMilliseconds = kPatientMilliseconds,
+                                                     .timeoutMilliseconds = kPatientMilliseconds});
 }
 
 bool Duel::Settle(const std::function<bool()>& done) {

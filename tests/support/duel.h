@@ -49,7 +49,9 @@ class Duel : public MenuPlay {
   Duel();
   ~Duel() override;
 
-  /// Runs everybody in real time, since that is what the network goes by.
+  /// Runs everybody in real time, since that is what the network goes by. Each turn is also a
+  /// frame, so the game's clock runs at whatever pace the machine allows: only the lines' patience,
+  /// far beyond this wait, keeps their real-time ends out of the race.
   bool Settle(const std::function<bool()>& done);
   bool SettleIn(GameLogic::GameState state);
   /// Until that object is switched on.

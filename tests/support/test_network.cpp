@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <deque>
 
 #include "platform/log.h"
 #include "settings.h"
@@ -50,19 +51,37 @@ std::uint16_t FreePort() {
   // processes open by the thousand: one of those could take the port before its user binds it.
   constexpr std::uint16_t kLowest = 20000;
   constexpr std::uint16_t kSpan = 12000;
+  // The port is bound later, by whoever is given it, and perhaps in another process. Until then a
+  // TCP socket on the same number holds it, which no UDP socket minds and which makes every other
+  // caller of this, in any process, draw again. The last few dozen stay held, long after the test
+  // that asked for them has bound them all.
+  constexpr std::size_t kHeld = 64;
+  static std::deque<int> held;
   static std::mt19937 chance{std::random_device{}()};
   for (int attempt = 0; attempt < 1000; ++attempt) {
     const auto port = static_cast<std::uint16_t>(kLowest + chance() % kSpan);
-    const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     const sockaddr_in own = Loopback(port);
-    const bool free = bind(socket, reinterpret_cast<const sockaddr*>(&own), sizeof own) == 0;
-    close(socket);
-    if (free) return port;
+    const auto* address = reinterpret_cast<const sockaddr*>(&own);
+    const int claim = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (bind(claim, address, sizeof own) != 0) {
+      close(claim);
+      continue;
+    }
+    const int probe = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const bool free = bind(probe, address, sizeof own) == 0;
+    close(probe);
+    if (!free) {
+      close(claim);
+      continue;
+    }
+    held.push_back(claim);
+    if (held.size() > kHeld) {
+      close(held.front());
+      held.pop_front();
+    }
+    return port;
   }
-  const int socket = OpenSocket();
-  const std::uint16_t port = PortOf(socket);
-  close(socket);
-  return port;
+  throw platform::Failure("no port is free");
 }
 
 platform::NetworkConfig PrivateNetwork() {

@@ -8,6 +8,10 @@
 
 namespace wex::testing {
 
+/// How long the tests' lines wait for a silent peer, where a test is not about losing one: longer
+/// than any wait of theirs, so that a busy machine's stalls never pass for a lost peer.
+constexpr std::uint32_t kPatientMilliseconds = 120'000;
+
 /// A port of this machine that nobody has.
 std::uint16_t FreePort();
 /// Loopback only, on free ports.

@@ -11,19 +11,19 @@ TEST_F(TwoPlayerTour, InARoom) {
   OpenStartDialog(1);
   RunFor(0.5s);
   Capture("two_players_looking");
-  SettleOn("HostButton");
+  ASSERT_TRUE(SettleOn("HostButton"));
   Press("HostButton");
-  Settle([] { return Session().GetMPStatus() == RoomClientState::JOINED; });
+  ASSERT_TRUE(Settle([] { return Session().GetMPStatus() == RoomClientState::JOINED; }));
   RunFor(0.5s);
   Capture("two_players_waiting");
   Press("CancelHostButton");
 
   RoomPeer& peer = HostInRoom();
-  SettleIn(PLAYING);
+  ASSERT_TRUE(SettleIn(PLAYING));
   for (int kills = 0; kills < 12; ++kills) peer.Say(RoomEventCode::ADD_ZOMBIE, "ADD_ZOMBIE", false);
   peer.Say(RoomEventCode::ADD_ZOMBIE, "ADD_ZOMBIE", true);
   peer.Say(RoomEventCode::GAME_INFO, "GAME_INFO", StatusIn(PLAYING, 14).GetHashtable());
-  Settle([] { return Session().OpponentZombiesLeft > 0; });
+  ASSERT_TRUE(Settle([] { return Session().OpponentZombiesLeft > 0; }));
   RunFor(7s);
   PlayUntil([] { return Session().GetKillsInSpree() == 3; });
   RunFor(0.3s);
@@ -38,18 +38,18 @@ TEST_F(TwoPlayerTour, TheLobby) {
     StartServer();
     OpenLobby();
     NewBeacon("127.0.0.1");
-    SettleOn("JoinLANBrownButton");
-    Settle([] { return Lobby().MatchMakerConnected(); });
+    ASSERT_TRUE(SettleOn("JoinLANBrownButton"));
+    ASSERT_TRUE(Settle([] { return Lobby().MatchMakerConnected(); }));
     RunFor(0.5s);
     Capture("lobby_" + language);
 
     Press("CreateInternetBrownButton");
-    Settle([] { return Lobby().ServerActive(); });
+    ASSERT_TRUE(Settle([] { return Lobby().ServerActive(); }));
     RunFor(0.5s);
     Capture("lobby_waiting_" + language);
 
     server.reset();
-    SettleOn("LobbyInfoPanel");
+    ASSERT_TRUE(SettleOn("LobbyInfoPanel"));
     RunFor(0.5s);
     Capture("lobby_message_" + language);
   }

@@ -56,7 +56,6 @@ void LobbyManager::OnClientLinked(const Connection& connection) {
 /// The lobby is out of sight by now, so a peer that says nothing must not be waited for. A host
 /// lets that guest go and goes on offering its game.
 void LobbyManager::AwaitReady(const Connection& connection) {
-  constexpr float kPatience = 20;
   StopTask(readyDeadline);
   readyDeadline = CallLater(kPatience, [this, connection] {
     IsServer() ? Disconnect(connection) : GiveUp("NoAnswer", "MatchGoneAdvice");

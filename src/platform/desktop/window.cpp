@@ -1,6 +1,9 @@
 #include "platform/desktop/window.h"
 
 #include <algorithm>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "platform/graphics/camera.h"
 #include "platform/graphics/draw_list.h"
@@ -13,6 +16,30 @@ constexpr SDL_Point kFirstSize{1280, 720};
 constexpr SDL_Point kSmallestSize{480, 270};
 
 Vec2 ToVec2(SDL_Point point) { return {static_cast<float>(point.x), static_cast<float>(point.y)}; }
+
+/// The GL driver keeps what it sets up on its first use for the whole run, and is unloaded before
+/// the leak check of the sanitize build, which cannot then tell whose that was. So that build lets
+/// the driver set up unchecked: it opens the renderer and draws one picture of one pixel, which the
+/// first frame clears again.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+#ifdef __SANITIZE_ADDRESS__
+  const __lsan::ScopedDisabler notChecked;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  SDL_Texture* pixel = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888,
+                                                    SDL_TEXTUREACCESS_STATIC, 1, 1)
+                                : nullptr;
+  if (pixel) {
+    const Uint32 clear = 0;
+    SDL_UpdateTexture(pixel, nullptr, &clear, sizeof clear);
+    SDL_RenderCopy(renderer, pixel, nullptr, nullptr);
+    SDL_RenderFlush(renderer);
+    SDL_DestroyTexture(pixel);
+  }
+  return renderer;
+#else
+  return SDL_CreateRenderer(window, -1, 0);
+#endif
+}
 
 [[noreturn]] void ThrowNoWindow(const std::string& reason) {
   throw Failure("Cannot open a window: " + reason);
@@ -41,7 +68,7 @@ Window::Window(const std::string& title) {
       title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstSize.x, kFirstSize.y,
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
   if (!window) ThrowNoWindow(SDL_GetError());
-  renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
+  renderer.reset(CreateRenderer(window.get()));
   if (!renderer) ThrowNoWindow(SDL_GetError());
   // Asked of the driver directly: where it has no vertical sync, SDL would imitate one by sleeping.
   if (SDL_GL_GetCurrentContext() && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);

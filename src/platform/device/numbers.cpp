@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "platform/strings.h"
 
@@ -11,15 +12,25 @@ namespace platform {
 namespace {
 
 template <class Number>
-std::optional<Number> Parse(std::string_view text) {
+std::optional<Number> Parse(std::string_view text, bool beyondRangeIsNaN = false) {
   text = Trim(text);
   // `from_chars` knows only the minus sign.
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
   Number value{};
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc{} || stop != end) return std::nullopt;
+  if (stop != end) return std::nullopt;
+  if (error == std::errc::result_out_of_range && beyondRangeIsNaN) {
+    return std::numeric_limits<Number>::quiet_NaN();
+  }
+  if (error != std::errc{}) return std::nullopt;
   return value;
+}
+
+/// Without the "," among the whole digits.
+std::string Ungrouped(std::string_view text) {
+  const auto wholeEnd = std::min(text.find_first_of(".eE"), text.size());
+  return ReplaceAll(text.substr(0, wholeEnd), ",", "").append(text.substr(wholeEnd));
 }
 
 }  // namespace
@@ -29,10 +40,12 @@ std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
 std::optional<std::int64_t> ParseInt64(std::string_view text) { return Parse<std::int64_t>(text); }
 
 std::optional<float> ParseFloat(std::string_view text) {
-  const auto wholeEnd = std::min(text.find_first_of(".eE"), text.size());
-  const auto value =
-      Parse<float>(ReplaceAll(text.substr(0, wholeEnd), ",", "").append(text.substr(wholeEnd)));
+  const auto value = Parse<float>(Ungrouped(text));
   return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+std::optional<double> ParseDouble(std::string_view text) {
+  return Parse<double>(Ungrouped(text), true);
 }
 
 std::string FormatFloat(float value) {

@@ -16,6 +16,9 @@ std::optional<std::int64_t> ParseInt64(std::string_view text);
 /// The same with "." as the decimal point and an optional exponent. A "," among the whole digits
 /// is skipped. What it gives is always finite.
 std::optional<float> ParseFloat(std::string_view text);
+/// The same in a double, save that a number too large or too small for one reads as not a number,
+/// and "inf" and "nan" as what they say. None is only for what is no number at all.
+std::optional<double> ParseDouble(std::string_view text);
 
 /// The shortest text that reads back as `value`: "1", "0.75".
 std::string FormatFloat(float value);

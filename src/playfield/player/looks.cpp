@@ -28,13 +28,6 @@ bool IdleShows(const Player::Character& character) {
 
 }  // namespace
 
-void WexHelper::ChangeSpriteRendererColour(Ref<SceneObject> object, Color colour) {
-  if (!object) return;
-  for (const SceneObject* child : object->Children()) {
-    if (const auto renderer = child->Get<SpriteRenderer>()) renderer->color = colour;
-  }
-}
-
 const Player::Character& Player::Played() const {
   const Choice choice = DontDestroy::Instance->GetPlayAs();
   return choice == Choice::TILDA ? tilda : choice == Choice::MILO ? milo : tobin;

@@ -1,3 +1,4 @@
+#include "platform/graphics/renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/strings.h"
 #include "playfield/player.h"
@@ -36,6 +37,13 @@ std::vector<Ref<SceneObject>> WexHelper::GetRootObjects() {
 void WexHelper::SetNotToBeDestroyed(const std::vector<Ref<SceneObject>>& objects) {
   for (const auto& object : objects) {
     if (object) platform::KeepAcrossScenes(*object);
+  }
+}
+
+void WexHelper::ChangeSpriteRendererColour(Ref<SceneObject> object, Color colour) {
+  if (!object) return;
+  for (const SceneObject* child : object->Children()) {
+    if (const auto renderer = child->Get<platform::SpriteRenderer>()) renderer->color = colour;
   }
 }
 

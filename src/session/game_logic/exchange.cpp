@@ -1,3 +1,4 @@
+#include "multiplayer/match_link.h"
 #include "multiplayer/room_match_client.h"
 #include "platform/graphics/camera.h"
 #include "platform/log.h"
@@ -24,8 +25,6 @@ std::string NicknameOf(const RoomMember* member) {
 }  // namespace
 
 void GameLogic::OnJoinedPlayer(const RoomMember* member) {
-  // As long as a guest on the LAN is waited for.
-  constexpr float kPatience = 20;
   const platform::Room* room = localMPPlayer->CurrentRoom();
   const auto members = room ? std::ssize(room->members) : 0;
   Note("OnJoinedPlayer, " + NicknameOf(member) + ", members: " + std::to_string(members));
@@ -37,7 +36,8 @@ void GameLogic::OnJoinedPlayer(const RoomMember* member) {
     return;
   }
   StopTask(link.greetingDeadline);
-  link.greetingDeadline = CallLater(kPatience, [this, id = room->id] { LeaveSilentGuest(id); });
+  link.greetingDeadline =
+      CallLater(MatchLink::kPatience, [this, id = room->id] { LeaveSilentGuest(id); });
 }
 
 void GameLogic::OnLeavedPlayer(const RoomMember* member) {
