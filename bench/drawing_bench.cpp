@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <map>
 
 #include "platform/desktop/shelf_packer.h"
@@ -13,6 +15,7 @@ namespace wex::bench {
 namespace {
 
 using namespace platform;
+using namespace std::chrono_literals;
 
 /// The scene's sprites at their easiest: placed and sorted beforehand, the small ones on one sheet,
 /// and without its texts, widgets and particles.
@@ -88,30 +91,59 @@ class PlainDrawing {
   std::vector<Copy> copies;
 };
 
-const bool kAdded = Add("drawing", [] {
-  const Window window("WeX benchmark");
+/// Milliseconds that one call takes, by the median of a few.
+double MedianMilliseconds(const std::function<void()>& work) {
+  constexpr int kCalls = 15;
+  std::vector<double> times;
+  for (int i = 0; i < kCalls; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    times.push_back((std::chrono::steady_clock::now() - start) / 1.0ms);
+  }
+  std::ranges::nth_element(times, times.begin() + kCalls / 2);
+  return times[kCalls / 2];
+}
+
+void DrawSiege(int width, int height) {
+  Window window("WeX benchmark");
+  Resize(window, width, height);
   Stage stage;
   stage.StartSiege(250);
 
-  const PlainDrawing plain(window);
-  const double baseline = Milliseconds([&] {
-    plain.Draw();
+  // Both finish their drawing and present it, as the game does in each frame.
+  const auto show = [&] {
     FinishDrawing(window);
-  });
-
+    SDL_RenderPresent(window.SdlRenderer());
+  };
+  const PlainDrawing plain(window);
   WindowPainter painter(window.SdlRenderer());
-  painter.Expect({}, Detail::TwoThirds);
+  painter.Expect({}, 3 * height <= 2 * ScreenHeight() ? Detail::TwoThirds : Detail::Full);
   DrawList list;
   const auto drawFrame = [&] {
     const SDL_Rect viewport = window.Viewport();
     ComposeFrame(list, viewport.w, viewport.h);
     painter.Paint(list, viewport);
-    FinishDrawing(window);
+    show();
   };
   drawFrame();
-  Report({"Drawing a level with 250 zombies", Milliseconds(drawFrame),
-          "plain SDL, its sprites alone", baseline, "ms", 1.5});
-});
+
+  // In turns, so that a busy moment of the machine falls on both alike.
+  constexpr int kPairs = 9;
+  std::vector<Pair> pairs;
+  for (int i = 0; i < kPairs; ++i) {
+    const double baseline = MedianMilliseconds([&] {
+      plain.Draw();
+      show();
+    });
+    pairs.push_back({MedianMilliseconds(drawFrame), baseline});
+  }
+  const std::string what = "Drawing a level with 250 zombies, " + std::to_string(width) + " by " +
+                           std::to_string(height);
+  Report(MedianPair({what, 0, "plain SDL, its sprites alone", 0, "ms", 1.5}, pairs));
+}
+
+const bool kAt720 = Add("drawing at 720", [] { DrawSiege(1280, 720); });
+const bool kAt1080 = Add("drawing at 1080", [] { DrawSiege(1920, 1080); });
 
 }  // namespace
 }  // namespace wex::bench

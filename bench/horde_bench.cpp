@@ -17,13 +17,14 @@ using namespace std::chrono_literals;
 using platform::Collider;
 using platform::FindAllOfType;
 
-/// The zombies and buildings as they are now, in Box2D alone. Zombies touch and do not push.
-class BareWorld : private b2ContactListener {
+/// The zombies and buildings as they are now, in Box2D alone. Zombies touch and do not push, so
+/// their pairs are refused before Box2D makes a contact of them, as the game refuses them.
+class BareWorld : private b2ContactFilter {
  public:
   BareWorld() {
     world.SetAllowSleeping(false);
     world.SetContinuousPhysics(false);
-    world.SetContactListener(this);
+    world.SetContactFilter(this);
     for (const auto& building : FindAllOfType<Property>())
       AddBox(building->Object(), b2_staticBody);
     for (const auto& zombie : FindAllOfType<Zombie>()) {
@@ -50,18 +51,21 @@ class BareWorld : private b2ContactListener {
     return body;
   }
 
-  void PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) override {
-    contact->SetEnabled(contact->GetFixtureA()->GetBody()->GetType() !=
-                        contact->GetFixtureB()->GetBody()->GetType());
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    return a->GetBody()->GetType() != b->GetBody()->GetType();
   }
 
   b2World world{{0, 0}};
 };
 
-/// Milliseconds.
+/// A frame of play takes 50 steps a second over 60 frames.
+constexpr double kStepsPerFrame =
+    static_cast<double>(platform::kPhysicsStepsPerSecond) / platform::kFramesPerSecond;
+
+/// Milliseconds, both for one frame.
 struct Costs {
   double frame = 0;
-  double bareStep = 0;
+  double bareSteps = 0;
 };
 
 class Siege : public Stage {
@@ -75,7 +79,7 @@ class Siege : public Stage {
     std::vector<double> steps;
     for (int turn = 0; turn < kTurns; ++turn) {
       BareWorld bare;
-      steps.push_back(MillisecondsEach(25, [&] { bare.Step(); }));
+      steps.push_back(MillisecondsEach(25, [&] { bare.Step(); }) * kStepsPerFrame);
       frames.push_back(MillisecondsEach(30, [&] { RunFrames(); }));
     }
     std::ranges::sort(frames);
@@ -101,7 +105,7 @@ void MeasureHorde() {
     many = std::ranges::min(many, Siege().Measure(250), {}, &Costs::frame);
   }
   const std::string what = "A frame with 250 zombies, not drawn";
-  Report({what, many.frame, "a bare Box2D step of the same bodies", many.bareStep, "ms", 10});
+  Report({what, many.frame, "bare Box2D steps of the same bodies", many.bareSteps, "ms", 10});
   Report({what, many.frame, "the frame with 50", few.frame, "ms", 6});
 }
 

@@ -2,7 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -33,10 +35,24 @@ class MedianReporter : public benchmark::BenchmarkReporter {
 
 void Report(const Row& row) {
   const double ratio = row.measured / row.baseline;
-  std::printf("| %s | %.5g %s | %s | %.5g %s | %.2f | %g | %s |\n", row.what.c_str(), row.measured,
-              row.unit.c_str(), row.baselineName.c_str(), row.baseline, row.unit.c_str(), ratio,
-              row.limit, ratio <= row.limit ? "ok" : "OVER");
+  std::printf("| %s | %.5g %s | %s | %.5g %s | %.2f | %g | %s%s |\n", row.what.c_str(),
+              row.measured, row.unit.c_str(), row.baselineName.c_str(), row.baseline,
+              row.unit.c_str(), ratio, row.limit, ratio <= row.limit ? "ok" : "OVER",
+              row.spread.empty() ? "" : (", " + row.spread).c_str());
   std::fflush(stdout);
+}
+
+Row MedianPair(Row row, std::vector<Pair> pairs) {
+  const auto ratio = [](const Pair& pair) { return pair.measured / pair.baseline; };
+  std::ranges::sort(pairs, {}, ratio);
+  const Pair& median = pairs[pairs.size() / 2];
+  row.measured = median.measured;
+  row.baseline = median.baseline;
+  char spread[64];
+  std::snprintf(spread, sizeof spread, "%zu pairs from %.2f to %.2f", pairs.size(),
+                ratio(pairs.front()), ratio(pairs.back()));
+  row.spread = spread;
+  return row;
 }
 
 double Milliseconds(const std::function<void()>& work) {
@@ -64,6 +80,9 @@ bool Add(std::string name, std::function<void()> run) {
 /// Runs every benchmark, or those whose name contains the argument.
 int main(int argc, char** argv) {
   const std::string filter = argc > 1 ? argv[1] : "";
+  // A software renderer starts a rasteriser thread for each core, and a busy core holds up the
+  // whole frame. A fixed few swing less with what else the machine does.
+  setenv("LP_NUM_THREADS", "4", 0);
   std::puts("| What | Measured | Beside | Baseline | Ratio | At most | |");
   std::puts("|---|--:|---|--:|--:|--:|---|");
   std::fflush(stdout);

@@ -134,7 +134,7 @@ const bool kAdded = Add("rooms", [] {
               port, true);
 
   Report({"wex-rooms, 1,000 rooms for 5 s: CPU", rooms.cpuMilliseconds, "a bare ENet relay",
-          bare.cpuMilliseconds, "ms", 1.5});
+          bare.cpuMilliseconds, "ms", 1.1});
   Report({"wex-rooms: events sent", rooms.sent, "events received", rooms.received, "", 1});
   Report({"wex-rooms: memory", rooms.megabytes, "its budget", 64, "MB", 1});
 });

@@ -1,5 +1,9 @@
 #include "stage.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 #include "platform/desktop/window.h"
 #include "playfield/global_flock.h"
 #include "playfield/player.h"
@@ -22,6 +26,23 @@ void Stage::MakeBuildingsLast() {
   for (const auto& building : platform::FindAllOfType<Property>()) {
     building->health = building->maxHealth = building->startHealth = 1'000'000;
   }
+}
+
+void Resize(platform::Window& window, int width, int height) {
+  using Clock = std::chrono::steady_clock;
+  SDL_Renderer* renderer = window.SdlRenderer();
+  SDL_SetWindowSize(SDL_RenderGetWindow(renderer), width, height);
+  const auto start = Clock::now();
+  const auto done = [&] {
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+    return size.x == width && size.y == height;
+  };
+  while (!done() && Clock::now() - start < 5s) {
+    SDL_PumpEvents();
+    std::this_thread::sleep_for(10ms);
+  }
+  if (!done()) _Exit(EXIT_FAILURE);
 }
 
 void FinishDrawing(const platform::Window& window) {

@@ -19,6 +19,9 @@ class Stage : public testing::MenuPlay {
   void TestBody() override {}
 };
 
+/// Gives the window that size, and waits until it has it.
+void Resize(platform::Window& window, int width, int height);
+
 /// Returns when all that has been drawn is done. Unlike presenting, it does not wait for a display.
 void FinishDrawing(const platform::Window& window);
 

@@ -39,15 +39,21 @@ class Visit : public Stage {
     };
   }
 
+  /// What the process holds once the menu has settled, on its first visit and on its second.
+  double menuFirst = 0;
+  double menuSecond = 0;
+
   void ThroughEveryScene() {
     Launch();
     ArriveInMenu();
+    menuFirst = SettledMegabytes();
     StartGameFromMenu();
     RunFor(3s);
     Hero().AdjustHealth(-1000);
     RunUntilScene("Final Scene");
     RunFor(2s);
     OpenMenu();
+    menuSecond = SettledMegabytes();
   }
 
   void AMinuteOfRound14() {
@@ -60,13 +66,19 @@ class Visit : public Stage {
   }
 
  private:
+  double SettledMegabytes() {
+    RunFor(1s);
+    return testing::MegabytesOf("self");
+  }
+
   SceneView view;
   std::string scene;
   Clock::time_point frameStart = Clock::now();
 };
 
-const bool kAdded = Add("whole game", [] {
+void PlayThrough(int width, int height) {
   Window window("WeX benchmark");
+  Resize(window, width, height);
   SDL_RenderClear(window.SdlRenderer());
   SDL_RenderPresent(window.SdlRenderer());
   const double emptyWindow = testing::PeakMegabytesOf("self");
@@ -75,12 +87,21 @@ const bool kAdded = Add("whole game", [] {
   visit.ThroughEveryScene();
   visit.AMinuteOfRound14();
   std::ranges::sort(visit.frames);
-  Report({"The worst frame of a minute of round 14, drawn", visit.frames.back(), "the median",
+  const std::string at = ", " + std::to_string(width) + " by " + std::to_string(height);
+  Report({"The worst frame of a minute of round 14, drawn" + at, visit.frames.back(), "the median",
           visit.frames[visit.frames.size() / 2], "ms", 3});
-  Report({"The slowest change of scene", visit.slowestSceneChange, "its budget", 250, "ms", 1});
-  Report({"Peak memory above an empty window's", testing::PeakMegabytesOf("self") - emptyWindow,
-          "its budget", 200, "MB", 1});
-});
+  Report(
+      {"The slowest change of scene" + at, visit.slowestSceneChange, "its budget", 250, "ms", 1});
+  const double peak = testing::PeakMegabytesOf("self");
+  Report(
+      {"Peak memory above an empty window's" + at, peak - emptyWindow, "its budget", 150, "MB", 1});
+  Report({"Peak memory of the whole process" + at, peak, "its budget", 250, "MB", 1});
+  Report({"Memory in the menu, on its second visit" + at, visit.menuSecond, "on its first",
+          visit.menuFirst, "MB", 1});
+}
+
+const bool kAt720 = Add("whole game at 720", [] { PlayThrough(1280, 720); });
+const bool kAt1080 = Add("whole game at 1080", [] { PlayThrough(1920, 1080); });
 
 }  // namespace
 }  // namespace wex::bench

@@ -246,6 +246,9 @@ class presstoplay : public platform::Component {
   void ConfirmationUnderstood();
   /// Tells the player, in that text, that a change could not be stored.
   void ShowSaveFailure(const char* key);
+  /// Once in a run, on the first screen: when the profile cannot keep what happens, says so and
+  /// why.
+  void TellIfChangesMayNotLast();
   void SaveFailureUnderstood();
 
   void SetFacebookButtons();

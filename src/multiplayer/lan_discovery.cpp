@@ -25,7 +25,7 @@ void LANDiscovery::OnStarted() {
 void LANDiscovery::SetServer(bool server) {
   Stop();
   if (server) {
-    broadcastData = Data = OwnAddress();
+    Data = OwnAddress();
     StartBroadcasting();
   } else {
     StartListening();

@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/net/token_bucket.h"
 
 namespace wex {
 
@@ -25,28 +26,18 @@ class PacingGate {
   std::int64_t lastReset = Milliseconds();
 };
 
-/// Lets through `perMinute` on average, and up to `burst` at once after a rest.
+/// Lets through `perMinute` on average, and up to `burst` at once after a rest, by the game's
+/// clock.
 class RateGate {
  public:
-  RateGate(int perMinute, int burst) : perMinute(perMinute), burst(burst), credit(burst * kWhole) {}
+  RateGate(int perMinute, int burst) : bucket(perMinute, burst, Now()) {}
 
-  bool Admit() {
-    const std::int64_t now = PacingGate::Milliseconds();
-    credit = std::min<std::int64_t>(burst * kWhole, credit + (now - last) * perMinute);
-    last = now;
-    if (credit < kWhole) return false;
-    credit -= kWhole;
-    return true;
-  }
+  bool Admit() { return bucket.Admit(Now()); }
 
  private:
-  /// A passage in credit, which grows by `perMinute` a millisecond, so that no fraction is lost.
-  static constexpr std::int64_t kWhole = 60'000;
+  static std::uint32_t Now() { return static_cast<std::uint32_t>(PacingGate::Milliseconds()); }
 
-  std::int64_t perMinute;
-  std::int64_t burst;
-  std::int64_t credit;
-  std::int64_t last = PacingGate::Milliseconds();
+  platform::TokenBucket bucket;
 };
 
 /// A rival's zombies come with its kills, a message for each kill, so none can come faster than a

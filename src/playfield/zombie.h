@@ -262,6 +262,8 @@ class Zombie : public Entity {
 
   void MeetBuilding(const platform::Contact& contact);
   void BeginAttack(Property& building);
+  /// The building that `currentTarget` is, if it is one.
+  Ref<Property> TargetBuilding();
   Ref<Property> TouchedBuilding() const;
   bool ResumeAttackWhenBlocked();
   void StrikeBuilding(Property& building);
@@ -305,6 +307,8 @@ class Zombie : public Entity {
 
   struct Siege {
     Ref<Property> attackedProperty;
+    /// The `Property` of `currentTarget`, kept because an attack asks for it in every frame.
+    Ref<Property> target;
     platform::Ticks attackTime = 0;
     Ref<SceneObject> dusty, dirty;
     Vec2 blockedAt;

@@ -1,6 +1,7 @@
 #include "rooms/room_server.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <utility>
 #include <vector>
@@ -13,10 +14,11 @@ using protocol::Result;
 
 namespace {
 
-/// As many as ENet can tell apart.
-constexpr int kMostClients = 4095;
 /// Far above a game's bursts, and low enough that a flood cannot fill a neighbour's queue.
 constexpr int kMostPacketsASecond = 2000;
+/// Lines of one kind in the log, at once and a second after that.
+constexpr int kMostLinesAtOnce = 5;
+constexpr int kMostLinesASecond = 3;
 using protocol::kCreator;
 
 /// A short text that is safe to pass on and to log; null for anything else.
@@ -33,7 +35,7 @@ const std::string* NameIn(const Table& body, std::string_view key) {
 std::unique_ptr<RoomServer> RoomServer::Start(Options options) {
   auto endpoint = Endpoint::Open({.address = options.address,
                                   .listens = true,
-                                  .mostPeers = kMostClients,
+                                  .mostPeers = options.mostClients,
                                   .timeoutMilliseconds = options.timeoutMilliseconds});
   if (!endpoint) return nullptr;
   return std::unique_ptr<RoomServer>(new RoomServer(std::move(options), std::move(endpoint)));
@@ -42,15 +44,23 @@ std::unique_ptr<RoomServer> RoomServer::Start(Options options) {
 RoomServer::RoomServer(Options options, std::unique_ptr<Endpoint> endpoint)
     : options(std::move(options)), endpoint(std::move(endpoint)) {}
 
+RoomServer::Client::Client(Peer peer, std::uint32_t now)
+    : peer(peer),
+      connectedAt(now),
+      idleSince(now),
+      packets(kMostPacketsASecond * 60, kMostPacketsASecond, now) {}
+
 void RoomServer::Poll() {
   endpoint->Poll({
-      .connected = [&](Peer peer) { clients[peer] = Client(peer, NetworkMilliseconds()); },
+      .connected =
+          [&](Peer peer) { clients.insert_or_assign(peer, Client(peer, NetworkMilliseconds())); },
       .received =
           [&](Peer peer, std::string_view packet) {
             Client& client = clients.at(peer);
-            if (++client.packetsThisSecond <= kMostPacketsASecond && Handle(client, packet)) return;
-            endpoint->Drop(peer, Farewell::BadPacket);
-            Forget(peer);
+            const std::optional<Farewell> refusal = client.packets.Admit(NetworkMilliseconds())
+                                                        ? Handle(client, packet)
+                                                        : Farewell::BadPacket;
+            if (refusal) SendAway(peer, *refusal);
           },
       .disconnected = [&](Peer peer, Farewell) { Forget(peer); },
   });
@@ -58,25 +68,31 @@ void RoomServer::Poll() {
   if (std::exchange(offerChanged, false)) AnnounceRoomCounts();
 }
 
-bool RoomServer::Handle(Client& client, std::string_view packet) {
-  if (packet.empty()) return false;
+std::optional<Farewell> RoomServer::Handle(Client& client, std::string_view packet) {
+  constexpr std::optional<Farewell> kTaken;
+  if (packet.empty()) return Farewell::BadPacket;
   const auto op = static_cast<Op>(packet.front());
-  if (op == Op::Event) return client.room && Relay(client, packet);
+  if (op == Op::Event) {
+    return client.room && Relay(client, packet) ? kTaken : Farewell::BadPacket;
+  }
   const std::optional<Table> body = DecodeTable(packet.substr(1));
-  if (!body) return false;
-  if (!client.greeted) return op == Op::Hello && Greet(client, *body);
+  if (!body) return Farewell::BadPacket;
+  if (!client.greeted) return op == Op::Hello ? Greet(client, *body) : Farewell::BadPacket;
+  return HandleGreeted(client, op, *body) ? kTaken : Farewell::BadPacket;
+}
 
+bool RoomServer::HandleGreeted(Client& client, Op op, const Table& body) {
   switch (op) {
     case Op::CreateRoom:
-      return !client.room && CreateRoom(client, *body);
+      return !client.room && CreateRoom(client, body);
     case Op::JoinRandomRoom:
-      return !client.room && JoinRandomRoom(client, *body);
+      return !client.room && JoinRandomRoom(client, body);
     case Op::JoinRoom:
-      return !client.room && JoinRoom(client, *body);
+      return !client.room && JoinRoom(client, body);
     case Op::ListRooms:
-      return ListRooms(client, *body);
+      return ListRooms(client, body);
     case Op::SetRoom:
-      return client.room && client.actor == kCreator && SetRoom(client, *body);
+      return client.room && client.actor == kCreator && SetRoom(client, body);
     case Op::LeaveRoom:
       if (!client.room) return false;
       Leave(client);
@@ -87,21 +103,19 @@ bool RoomServer::Handle(Client& client, std::string_view packet) {
   }
 }
 
-bool RoomServer::Greet(Client& client, const Table& body) {
+std::optional<Farewell> RoomServer::Greet(Client& client, const Table& body) {
   const auto* appId = NameIn(body, "app");
   const auto* version = NameIn(body, "version");
   const auto* lobby = NameIn(body, "lobby");
   const auto* nickname = NameIn(body, "name");
-  if (!appId || !version || !lobby || !nickname) return false;
-  if (*appId != options.appId || *version != options.version) {
-    endpoint->Drop(client.peer, Farewell::WrongVersion);
-    return false;
-  }
+  if (!appId || !version || !lobby || !nickname) return Farewell::BadPacket;
+  if (*appId != options.appId || *version != options.version) return Farewell::WrongVersion;
   client.greeted = offerChanged = true;
+  client.idleSince = NetworkMilliseconds();
   client.lobby = *lobby;
   client.nickname = *nickname;
   endpoint->Send(client.peer, Packet(Op::Hello));
-  return true;
+  return std::nullopt;
 }
 
 bool RoomServer::CreateRoom(Client& client, const Table& body) {
@@ -116,7 +130,7 @@ bool RoomServer::CreateRoom(Client& client, const Table& body) {
   const int id = NewRoomId();
   Room& room = rooms[id] = {id, ++openings, client.lobby, *name, *size, *visible, *properties};
   queue[room.opening] = &room;
-  options.log("Room " + std::to_string(room.id) + " (" + room.name + ") opened");
+  Log(Said::RoomOpened, "Room " + std::to_string(room.id) + " (" + room.name + ") opened");
   Enter(client, room, Op::CreateRoom);
   return true;
 }
@@ -181,9 +195,10 @@ bool RoomServer::Relay(const Client& client, std::string_view packet) {
       !IsEncodedTable(packet.substr(protocol::kEventHeaderSize))) {
     return false;
   }
-  std::string signedPacket(packet);
-  signedPacket[1] = static_cast<char>(client.actor);
-  Tell(*client.room, signedPacket, client.actor);
+  // Into a buffer that is kept, since every event passes through here.
+  relayed.assign(packet);
+  relayed[1] = static_cast<char>(client.actor);
+  Tell(*client.room, relayed, client.actor);
   return true;
 }
 
@@ -223,12 +238,13 @@ void RoomServer::Enter(Client& client, Room& room, Op answer) {
 
 void RoomServer::Leave(Client& client) {
   Room& room = *std::exchange(client.room, nullptr);
+  client.idleSince = NetworkMilliseconds();
   room.members.erase(client.actor);
   if (client.actor == kCreator) room.open = false;
   offerChanged = true;
   Tell(room, Packet(Op::MemberLeft, {{"actor", client.actor}}));
   if (!room.members.empty()) return;
-  options.log("Room " + std::to_string(room.id) + " (" + room.name + ") closed");
+  Log(Said::RoomClosed, "Room " + std::to_string(room.id) + " (" + room.name + ") closed");
   queue.erase(room.opening);
   rooms.erase(int{room.id});
 }
@@ -250,20 +266,48 @@ void RoomServer::Forget(Peer peer) {
   clients.erase(found);
 }
 
+void RoomServer::SendAway(Peer peer, Farewell why) {
+  constexpr std::array kReasons{"timed out", "closed", "full", "wrong version", "bad packet"};
+  Log(Said::SentAway, "Sent " + endpoint->AddressOf(peer).Text() + " away (" +
+                          kReasons.at(static_cast<std::size_t>(why)) + ")");
+  endpoint->Drop(peer, why);
+  Forget(peer);
+}
+
 void RoomServer::Housekeep() {
   const std::uint32_t now = NetworkMilliseconds();
   if (now - lastHousekeeping < 1000) return;
   lastHousekeeping = now;
-  std::vector<Peer> nameless;
+  SumUpLog();
+  std::vector<Peer> idle;
   for (auto& [peer, client] : clients) {
-    client.packetsThisSecond = 0;
-    if (!client.greeted && now - client.connectedAt > options.greetingMilliseconds) {
-      nameless.push_back(peer);
-    }
+    const bool nameless =
+        !client.greeted && now - client.connectedAt > options.greetingMilliseconds;
+    const bool roomless =
+        client.greeted && !client.room && now - client.idleSince > options.idleMilliseconds;
+    if (nameless || roomless) idle.push_back(peer);
   }
-  for (const Peer peer : nameless) {
-    endpoint->Drop(peer, Farewell::TimedOut);
-    Forget(peer);
+  for (const Peer peer : idle) SendAway(peer, Farewell::TimedOut);
+}
+
+void RoomServer::Log(Said kind, const std::string& line) {
+  const std::uint32_t now = NetworkMilliseconds();
+  LogKind& said =
+      logKinds.try_emplace(kind, LogKind{{kMostLinesASecond * 60, kMostLinesAtOnce, now}})
+          .first->second;
+  if (said.lines.Admit(now)) {
+    options.log(line);
+  } else {
+    ++said.unsaid;
+    said.last = line;
+  }
+}
+
+void RoomServer::SumUpLog() {
+  for (auto& [kind, said] : logKinds) {
+    if (said.unsaid == 0) continue;
+    options.log("... and " + std::to_string(std::exchange(said.unsaid, 0)) +
+                " more like it, the last: " + said.last);
   }
 }
 

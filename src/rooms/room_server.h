@@ -8,6 +8,7 @@
 
 #include "platform/net/endpoint.h"
 #include "platform/net/protocol.h"
+#include "platform/net/token_bucket.h"
 
 namespace wex {
 
@@ -20,6 +21,11 @@ class RoomServer {
     std::string version;
     /// A connection that has not said who it is by then is dropped.
     std::uint32_t greetingMilliseconds = 10'000;
+    /// And one that has been in no room for so long, so that idle connections cannot take every
+    /// place.
+    std::uint32_t idleMilliseconds = 60'000;
+    /// As many as ENet can tell apart.
+    int mostClients = 4095;
     std::uint32_t timeoutMilliseconds = platform::NetworkConfig().timeoutMilliseconds;
     std::function<void(const std::string&)> log = [](const std::string&) {};
   };
@@ -58,22 +64,36 @@ class RoomServer {
   };
 
   struct Client {
+    Client(Peer peer, std::uint32_t now);
+
     Peer peer = 0;
     std::uint32_t connectedAt = 0;
+    /// Since it greeted or last left a room.
+    std::uint32_t idleSince = 0;
     bool greeted = false;
     std::string lobby;
     std::string nickname;
     Room* room = nullptr;
     int actor = 0;
     int toldRoomCount = 0;
-    int packetsThisSecond = 0;
+    platform::TokenBucket packets;
   };
+
+  /// Lines of one kind are logged a few a second at most, and those that are left out are counted.
+  struct LogKind {
+    platform::TokenBucket lines;
+    int unsaid = 0;
+    std::string last;
+  };
+  enum class Said { RoomOpened, RoomClosed, SentAway };
 
   RoomServer(Options options, std::unique_ptr<platform::Endpoint> endpoint);
 
+  /// None for a packet that is taken, else why its sender is sent away.
+  std::optional<platform::Farewell> Handle(Client& client, std::string_view packet);
+  std::optional<platform::Farewell> Greet(Client& client, const Table& body);
   // Each is false for a packet that is malformed or out of turn.
-  bool Handle(Client& client, std::string_view packet);
-  bool Greet(Client& client, const Table& body);
+  bool HandleGreeted(Client& client, Op op, const Table& body);
   bool CreateRoom(Client& client, const Table& body);
   bool JoinRandomRoom(Client& client, const Table& body);
   bool JoinRoom(Client& client, const Table& body);
@@ -87,8 +107,11 @@ class RoomServer {
   void Refuse(const Client& client, Op op, platform::protocol::Result why);
   void Tell(const Room& room, const std::string& packet, int exceptActor = 0);
   void Forget(Peer peer);
+  void SendAway(Peer peer, platform::Farewell why);
   void Housekeep();
   void AnnounceRoomCounts();
+  void Log(Said kind, const std::string& line);
+  void SumUpLog();
 
   Options options;
   std::unique_ptr<platform::Endpoint> endpoint;
@@ -101,6 +124,8 @@ class RoomServer {
   std::random_device idSource;
   bool offerChanged = false;
   std::uint32_t lastHousekeeping = 0;
+  std::map<Said, LogKind> logKinds;
+  std::string relayed;
 };
 
 }  // namespace wex

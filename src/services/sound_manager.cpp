@@ -75,7 +75,7 @@ void SoundManager::SetSoundFXVolume(float level) {
   soundFXLevel.Raise(efxSource->volume);
 }
 
-void SoundManager::UpdateSoundAndMusic(bool get) {
+bool SoundManager::UpdateSoundAndMusic(bool get) {
   if (get) {
     // A channel is heard when its switch is on and its level above 0.
     soundFxLevel = UserSettings::soundFXLevel;
@@ -83,13 +83,17 @@ void SoundManager::UpdateSoundAndMusic(bool get) {
     soundFXLevel.Raise(efxSource->volume);
     musicLevel = UserSettings::musicLevel;
     SetMusicOn(UserSettings::musicOn && musicLevel != 0);
-    return;
+    return true;
   }
-  UserSettings::soundFXOn = soundOn;
-  UserSettings::musicOn = musicOn;
-  UserSettings::soundFXLevel = soundFxLevel;
-  UserSettings::musicLevel = musicLevel;
-  UserSettings::SaveUserPreferences();
+  const bool saved = UserSettings::SaveTogether([this] {
+    UserSettings::soundFXOn = soundOn;
+    UserSettings::musicOn = musicOn;
+    UserSettings::soundFXLevel = soundFxLevel;
+    UserSettings::musicLevel = musicLevel;
+    UserSettings::SaveUserPreferences();
+  });
+  if (!saved) UpdateSoundAndMusic(true);
+  return saved;
 }
 
 void SoundManager::PlaySingle(const AudioClipPtr& clip) {

@@ -56,8 +56,9 @@ class SoundManager : public platform::Component {
   /// The effects level, or 0 while effects are switched off.
   float SoundGain() const { return soundOn ? soundFxLevel : 0; }
   void SoundFXLevelToPlay(float level) { soundFXLevel.Raise(level); }
-  /// With `get`, takes the switches and levels from the profile. Without, saves them there.
-  void UpdateSoundAndMusic(bool get);
+  /// With `get`, takes the switches and levels from the profile. Without, saves them there; when
+  /// that fails, it takes them back from the profile and gives false.
+  bool UpdateSoundAndMusic(bool get);
 
   // On the single effects source, each cutting off the last.
   void PlaySingle(const AudioClipPtr& clip);

@@ -15,6 +15,85 @@
 
 namespace wex {
 
+/// Every field of the profile, once: `FIELD(type, name, first value)`. They are declared from it,
+/// and `RememberFields` keeps them all.
+#define WEX_PROFILE_FIELDS(FIELD)                                                      \
+  /* Preferences. */                                                                   \
+  FIELD(float, musicLevel, 1)                                                          \
+  FIELD(float, soundFXLevel, 1)                                                        \
+  FIELD(bool, musicOn, false)                                                          \
+  FIELD(bool, soundFXOn, false)                                                        \
+  FIELD(bool, vibrationOn, false)                                                      \
+  FIELD(int, hudOnTheLeft, 1)                                                          \
+  FIELD(PlayerControlType, playerControlType, PlayerControlType::JOYSTICK_TO_THE_LEFT) \
+  FIELD(auto, playAsTobin, CharacterchoiceArrows::CHARACTER_CHOICE::TOBIN)             \
+  FIELD(std::string, gamerChosenLanguage, gamerLanguageGBConst)                        \
+  FIELD(bool, sendAnonymousMachineData, true)                                          \
+  FIELD(bool, sendAnonymousUsageData, true)                                            \
+  FIELD(bool, anonymousMachineDataSent, false)                                         \
+  /* Who the player is. */                                                             \
+  FIELD(std::string, gamerTag, DEFAULT_GAMER_TAG)                                      \
+  FIELD(SOURCE, gamerTagSource, SOURCE::DEFAULT)                                       \
+  FIELD(std::string, gamerAvatarName, {})                                              \
+  FIELD(SOURCE, gamerAvatarSource, SOURCE::DEFAULT)                                    \
+  FIELD(int, gamerFrameType, 0)                                                        \
+  FIELD(std::string, facebookFriends, {})                                              \
+  FIELD(std::optional<std::vector<platform::Json>>, friendsList, {})                   \
+  /* Progress. */                                                                      \
+  FIELD(int, highestScore, 0)                                                          \
+  FIELD(int, playersCurrentXP, 0)                                                      \
+  FIELD(int, playersCurrentXPLevel, 0)                                                 \
+  FIELD(int, playersNextXPLevel, 500)                                                  \
+  FIELD(int, gamerMaxAvailableLevel, 1)                                                \
+  FIELD(int, gamerMaxShownLevel, 1)                                                    \
+  FIELD(int, gamerMaxPlayedLevel, 0)                                                   \
+  FIELD(std::string, gamerBoughtAvatars, {})                                           \
+  FIELD(std::vector<std::string>, gamerBoughtAvatarsList, {})                          \
+  /* None when the stored table could not be read. */                                  \
+  FIELD(std::optional<PlayerStats>, playerStats, {})                                   \
+  /* Bound to the device. */                                                           \
+  FIELD(int, gamerCoins, 0)                                                            \
+  FIELD(bool, gamerSecretNeighbourSaved, false)                                        \
+  FIELD(bool, gamerNoAdverts, false)                                                   \
+  FIELD(bool, gamerPlayInHalloweenCostume, false)                                      \
+  FIELD(bool, gamerPlayWithHalloweenMap, false)                                        \
+  FIELD(SKINS, gamerSkin, SKINS::DEFAULT)                                              \
+  /* What the player has seen. */                                                      \
+  FIELD(bool, firstTimePlayed, true)                                                   \
+  FIELD(bool, gamerBeenToShop, false)                                                  \
+  FIELD(bool, gamerHowToPlayVisited, false)                                            \
+  FIELD(bool, gamerHowToPlayMPVisited, false)                                          \
+  FIELD(bool, gamerSurveyDialogDisplayed, false)                                       \
+  FIELD(bool, gamerFirstTime, false)                                                   \
+  /* Statistics. Times are in seconds. */                                              \
+  FIELD(std::int64_t, totalTimePlayed, 0)                                              \
+  FIELD(int, levelsPlayed, 0)                                                          \
+  FIELD(int, gamerLevelsPlayed, 0)                                                     \
+  FIELD(int, gamerZombiesKilled, 0)                                                    \
+  FIELD(int, gamerBonusesUsed, 0)                                                      \
+  FIELD(int, gamerBuildingsSaved, 0)                                                   \
+  FIELD(int, gamerRoundThirtyReached, 0)                                               \
+  FIELD(int, gamerSinglePlayerZombiesKilled, 0)                                        \
+  FIELD(int, gamerSinglePlayerBonusesUsed, 0)                                          \
+  FIELD(int, gamerSinglePlayerBuildingsLost, 0)                                        \
+  FIELD(int, gamerSinglePlayerGamesPlayed, 0)                                          \
+  FIELD(int, gamerSinglePlayerGamesWon, 0)                                             \
+  FIELD(int, gamerSinglePlayerGamesLost, 0)                                            \
+  FIELD(int, gamerSinglePlayerCoinsRecovered, 0)                                       \
+  FIELD(int, gamerSinglePlayerLongestGamePlayed, 0)                                    \
+  FIELD(int, gamerSinglePlayerTotalTimePlayed, 0)                                      \
+  FIELD(int, gamerSinglePlayerGameTime, 0)                                             \
+  FIELD(int, gamerMultiPlayerZombiesKilled, 0)                                         \
+  FIELD(int, gamerMultiPlayerBonusesUsed, 0)                                           \
+  FIELD(int, gamerMultiPlayerBuildingsLost, 0)                                         \
+  FIELD(int, gamerMultiPlayerGamesPlayed, 0)                                           \
+  FIELD(int, gamerMultiPlayerGamesWon, 0)                                              \
+  FIELD(int, gamerMultiPlayerGamesLost, 0)                                             \
+  FIELD(int, gamerMultiPlayerCoinsRecovered, 0)                                        \
+  FIELD(int, gamerMultiPlayerLongestGamePlayed, 0)                                     \
+  FIELD(int, gamerMultiPlayerTotalTimePlayed, 0)                                       \
+  FIELD(int, gamerMultiPlayerGameTime, 0)
+
 /// The player's profile, preferences and statistics. They are loaded when the one instance is
 /// created, and everyone reads the fields. A save commits at once; when it fails it logs that and
 /// gives false.
@@ -45,88 +124,10 @@ class UserSettings : public platform::Component, public ProfileKeys {
 
   static inline Ref<UserSettings> Instance;
 
-  // A new field must be added to `RememberFields` too.
-
-  // Preferences.
-  static inline float musicLevel = 1;
-  static inline float soundFXLevel = 1;
-  static inline bool musicOn = false;
-  static inline bool soundFXOn = false;
-  static inline bool vibrationOn = false;
-  static inline int hudOnTheLeft = 1;
-  static inline PlayerControlType playerControlType = PlayerControlType::JOYSTICK_TO_THE_LEFT;
-  static inline auto playAsTobin = CharacterchoiceArrows::CHARACTER_CHOICE::TOBIN;
-  static inline std::string gamerChosenLanguage = gamerLanguageGBConst;
-  static inline bool sendAnonymousMachineData = true;
-  static inline bool sendAnonymousUsageData = true;
-  static inline bool anonymousMachineDataSent = false;
-
-  // Who the player is.
-  static inline std::string gamerTag = DEFAULT_GAMER_TAG;
-  static inline SOURCE gamerTagSource = SOURCE::DEFAULT;
-  static inline std::string gamerAvatarName;
-  static inline SOURCE gamerAvatarSource = SOURCE::DEFAULT;
-  static inline int gamerFrameType = 0;
-  static inline std::string facebookFriends;
-  static inline std::optional<std::vector<platform::Json>> friendsList;
-
-  // Progress.
-  static inline int highestScore = 0;
-  static inline int playersCurrentXP = 0;
-  static inline int playersCurrentXPLevel = 0;
-  static inline int playersNextXPLevel = 500;
-  static inline int gamerMaxAvailableLevel = 1;
-  static inline int gamerMaxShownLevel = 1;
-  static inline int gamerMaxPlayedLevel = 0;
-  static inline std::string gamerBoughtAvatars;
-  static inline std::vector<std::string> gamerBoughtAvatarsList;
-  /// None when the stored table could not be read.
-  static inline std::optional<PlayerStats> playerStats;
-
-  // Bound to the device.
-  static inline int gamerCoins = 0;
-  static inline bool gamerSecretNeighbourSaved = false;
-  static inline bool gamerNoAdverts = false;
-  static inline bool gamerPlayInHalloweenCostume = false;
-  static inline bool gamerPlayWithHalloweenMap = false;
-  static inline SKINS gamerSkin = SKINS::DEFAULT;
-
-  // What the player has seen.
-  static inline bool firstTimePlayed = true;
-  static inline bool gamerBeenToShop = false;
-  static inline bool gamerHowToPlayVisited = false;
-  static inline bool gamerHowToPlayMPVisited = false;
-  static inline bool gamerSurveyDialogDisplayed = false;
-  static inline bool gamerFirstTime = false;
-
-  // Statistics. Times are in seconds.
-  static inline std::int64_t totalTimePlayed = 0;
-  static inline int levelsPlayed = 0;
-  static inline int gamerLevelsPlayed = 0;
-  static inline int gamerZombiesKilled = 0;
-  static inline int gamerBonusesUsed = 0;
-  static inline int gamerBuildingsSaved = 0;
-  static inline int gamerRoundThirtyReached = 0;
-  static inline int gamerSinglePlayerZombiesKilled = 0;
-  static inline int gamerSinglePlayerBonusesUsed = 0;
-  static inline int gamerSinglePlayerBuildingsLost = 0;
-  static inline int gamerSinglePlayerGamesPlayed = 0;
-  static inline int gamerSinglePlayerGamesWon = 0;
-  static inline int gamerSinglePlayerGamesLost = 0;
-  static inline int gamerSinglePlayerCoinsRecovered = 0;
-  static inline int gamerSinglePlayerLongestGamePlayed = 0;
-  static inline int gamerSinglePlayerTotalTimePlayed = 0;
-  static inline int gamerSinglePlayerGameTime = 0;
-  static inline int gamerMultiPlayerZombiesKilled = 0;
-  static inline int gamerMultiPlayerBonusesUsed = 0;
-  static inline int gamerMultiPlayerBuildingsLost = 0;
-  static inline int gamerMultiPlayerGamesPlayed = 0;
-  static inline int gamerMultiPlayerGamesWon = 0;
-  static inline int gamerMultiPlayerGamesLost = 0;
-  static inline int gamerMultiPlayerCoinsRecovered = 0;
-  static inline int gamerMultiPlayerLongestGamePlayed = 0;
-  static inline int gamerMultiPlayerTotalTimePlayed = 0;
-  static inline int gamerMultiPlayerGameTime = 0;
+  // The fields, from the one list above.
+#define WEX_DECLARE_FIELD(type, name, first) static inline type name = first;
+  WEX_PROFILE_FIELDS(WEX_DECLARE_FIELD)
+#undef WEX_DECLARE_FIELD
 
   void OnCreated() override;
   /// Off a mobile device, M and S switch the music and the effects, unless a text is being typed.
@@ -178,7 +179,7 @@ class UserSettings : public platform::Component, public ProfileKeys {
   static void CreateBoughtList();
 
   /// Adds to one of the profile's counts, which stops at the ends of its range, and stores it.
-  static void AddToCount(int amount, int& count, const std::string& key);
+  static bool AddToCount(int amount, int& count, const std::string& key);
 
   // These set no field. The special ones are bound to the device.
   static bool SaveGamerIntValue(int value, const std::string& key);

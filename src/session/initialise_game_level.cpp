@@ -38,10 +38,11 @@ constexpr const char* kHalloweenStages[3][4] = {
 
 /// Leaves `sprite` as it is when there is nothing at `path`.
 void ReplaceSprite(SpritePtr& sprite, const std::string& path, const std::string& caller) {
-  if (SpritePtr loaded = platform::LoadSprite(path)) {
-    sprite = std::move(loaded);
+  if (platform::SpriteExists(path)) {
+    sprite = platform::LoadSprite(path);
     return;
   }
+  platform::LoadSprite(path);  // which logs what is missing
   const platform::Failure error("no sprite at " + path);
   WexHelper::AddDebug(caller +
                       ", there was an Exception when trying to load the Spirte.  The Exception "

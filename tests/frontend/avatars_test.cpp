@@ -5,6 +5,7 @@
 #include "frontend/menu/parts.h"
 #include "frontend/presstoplay.h"
 #include "platform/graphics/sprite.h"
+#include "services/dont_destroy.h"
 #include "services/wex_helper.h"
 #include "support/disk_faults.h"
 #include "support/menu_play.h"
@@ -74,6 +75,22 @@ TEST_F(Avatars, AChoiceWhosePictureCannotBeWrittenIsStillStored) {
   EXPECT_EQ(Logged("ptp::sgma, saved: False"), 1);
   Reboot();
   EXPECT_EQ(UserSettings::gamerAvatarName, "dolly");
+}
+
+TEST_F(Avatars, AChoiceThatCannotBeStoredIsNotHalfStoredAndTheBoxSaysSo) {
+  OpenShopGridWith(0);
+  {
+    const FailingStore failing(UserSettings::gamerAvatarSourceConst);
+    Press("dolly");
+  }
+  EXPECT_EQ(UserSettings::gamerAvatarName, "");
+  EXPECT_TRUE(Menu().settings.saveFailedNotice->Active());
+  EXPECT_EQ(TextOf("SaveFailedText"), Translate("AvatarNotSaved"));
+  RunFor(0.3s);
+  ExpectLegibleTexts("the notice");
+  Press("SaveFailedOKButton");
+  Reboot();
+  EXPECT_EQ(UserSettings::gamerAvatarName, "");
 }
 
 TEST_F(Avatars, EachGridKeepsItsOwnCellsAndBothSeeAPurchase) {

@@ -44,6 +44,28 @@ TEST_F(Options, SlidersAndSwitchesAreStoredWhenTheAudioDialogCloses) {
   EXPECT_NEAR(UserSettings::soundFXLevel, 0.75f, 0.02f);
 }
 
+TEST_F(Options, ASwitchThatCannotBeStoredSpringsBackAndTheDialogSaysSo) {
+  OpenMenu();
+  GoToOptions();
+  Press("AudioSettingsButton");
+  RunFor(0.3s);
+  Press("MusicOn");
+  {
+    const FailingStore failing;
+    Press("AudioOKButton");
+  }
+  EXPECT_TRUE(UserSettings::musicOn);
+  EXPECT_TRUE(SoundManager::Instance->MusicOn());
+  EXPECT_TRUE(Menu().settings.saveFailedNotice->Active());
+  EXPECT_EQ(TextOf("SaveFailedText"), Translate("SoundNotSaved"));
+  RunFor(0.3s);
+  ExpectLegibleTexts("the notice");
+  Press("SaveFailedOKButton");
+  EXPECT_FALSE(Menu().settings.saveFailedNotice->Active());
+  Reboot();
+  EXPECT_TRUE(UserSettings::musicOn);
+}
+
 TEST_F(Options, LeavingTheRoomKeepsThePlayersSoundSettings) {
   PrepareRun();
   UserSettings::musicLevel = 0.3f;

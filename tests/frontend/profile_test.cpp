@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
 #include "frontend/avatar_sprite.h"
 #include "frontend/menu/parts.h"
@@ -174,6 +176,40 @@ TEST_F(Profile, ANameThatCannotBeStoredIsNotShownAndTheDialogSaysSo) {
   Reboot();
   EXPECT_EQ(UserSettings::gamerTag, "A. Gamer");
   EXPECT_EQ(UserSettings::gamerTagSource, UserSettings::SOURCE::DEFAULT);
+}
+
+TEST_F(Profile, TheFirstScreenSaysOnceWhyNothingWillBeKept) {
+  const std::string folder = config.saveFolder;
+  const std::function<void()> troubles[] = {
+      [&] { std::filesystem::create_directories(folder + "/preferences.db/taken"); },
+      [&] {
+        platform::WriteFile(folder + "/blocker", "x");
+        config.saveFolder = folder + "/blocker/wex";
+      },
+      [] {}};
+  const char* const told[] = {"ProfileNotKeptReadOnly", "ProfileNotKeptReadOnly",
+                              "ProfileNotKeptUnknown"};
+  for (int trouble = 0; trouble < 3; ++trouble) {
+    troubles[trouble]();
+    Restart();
+    {
+      std::optional<FullDisk> full;
+      if (trouble == 2) full.emplace();
+      OpenMenu();
+    }
+    EXPECT_TRUE(Menu().settings.saveFailedNotice->Active()) << told[trouble];
+    EXPECT_EQ(TextOf("SaveFailedText"), Translate(told[trouble]));
+    RunFor(0.3s);
+    ExpectLegibleTexts("the notice");
+    Press("SaveFailedOKButton");
+    OpenMenu();
+    EXPECT_FALSE(Menu().settings.saveFailedNotice->Active()) << "once in a run";
+    std::filesystem::remove_all(folder);
+    config.saveFolder = folder;
+  }
+  Restart();
+  OpenMenu();
+  EXPECT_FALSE(Menu().settings.saveFailedNotice->Active());
 }
 
 TEST_F(Profile, AResetKeepsWhatWasPaidForAndLeavesWhatTheNextStartLoads) {

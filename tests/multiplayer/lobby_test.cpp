@@ -238,6 +238,19 @@ TEST_F(LobbyRoad, AnIpV6BeaconIsNotReadAsANameAndAPort) {
   EXPECT_FALSE(lookUp.Result());
 }
 
+TEST_F(LobbyRoad, APortThatIsNotAWholeNumberInRangeIsRefused) {
+  for (const char* name : {"127.0.0.1:99999", "127.0.0.1:1x", "127.0.0.1:", "127.0.0.1:-1",
+                           "127.0.0.1:0", "127.0.0.1: 80"}) {
+    const NameLookUp lookUp(name, 1);
+    EXPECT_TRUE(lookUp.Done()) << name;
+    EXPECT_FALSE(lookUp.Result()) << name;
+    EXPECT_NE(lookUp.Error().find("not a number from 1 to 65535"), std::string::npos) << name;
+  }
+  const NameLookUp lookUp("127.0.0.1:65535", 1);
+  ASSERT_TRUE(lookUp.Result());
+  EXPECT_EQ(lookUp.Result()->port, 65535);
+}
+
 TEST_F(LobbyRoad, OnlyABeaconWithAnAddressIsFollowed) {
   OpenLobby();
   // It comes from 127.0.0.1, and the others name another device.

@@ -244,6 +244,20 @@ TEST_F(RoomRoad, TheDialogLooksForAServerUntilThereIsOneAndAgainWhenItIsLost) {
   }
 }
 
+TEST_F(RoomRoad, AFullServerIsSaidToBeFullWithLanOfferedUntilThereIsAPlace) {
+  server.reset();
+  server = StartRoomServer(config.network.roomPort, {.mostClients = 1});
+  NewRoomPeer();
+  OpenStartDialog();
+  ASSERT_TRUE(SettleOn("HostOrJoinText"));
+  EXPECT_TRUE(Settle([&] { return TextOf("HostOrJoinText") == Translate("ServerFull"); }));
+  EXPECT_EQ(ReachableButtons(), (std::vector<std::string>{"GoBackButton", "HostGreyButton",
+                                                          "LanButton", "QuickMatchGreyButton"}));
+  roomPeers.clear();
+  ASSERT_TRUE(SettleOn("HostButton"));
+  EXPECT_EQ(TextOf("HostOrJoinText"), Translate("HostOrJoin"));
+}
+
 TEST_F(RoomRoad, HostingCanBeCancelledEvenWhenTheServerIsSlowToAnswer) {
   OpenStartDialog();
   ASSERT_TRUE(SettleOn("HostButton"));

@@ -19,6 +19,7 @@
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/picture_loader.h"
 #include "platform/desktop/shelf_packer.h"
+#include "platform/desktop/texture_store.h"
 #include "platform/desktop/window.h"
 #include "platform/desktop/window_input.h"
 #include "platform/graphics/camera.h"
@@ -137,6 +138,46 @@ void Send(WindowInput& input, bool down, SDL_Keycode key, Uint16 modifiers = KMO
   event.key.keysym.mod = modifiers;
   SDL_PushEvent(&event);
   input.Poll();
+}
+
+TEST_F(Desktop, TexturesHoldOnlyTheLevelsThatArePlannedOrDrawn) {
+  const Variable driver("SDL_VIDEODRIVER", "offscreen");
+  const Variable renderer("SDL_RENDER_DRIVER", "software");
+  const Variable framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
+  const Window window("WeX");
+  TextureStore store(window.SdlRenderer());
+  constexpr int kSide = 256;
+  const PicturePtr picture = ShapePicture(kSide, [](Vec2) { return 1.0f; });
+  const auto texels = [&] {
+    std::size_t all = 0;
+    for (const auto& level : store.At(*picture).levels) {
+      int width = 0;
+      int height = 0;
+      if (level.texture) SDL_QueryTexture(level.texture, nullptr, nullptr, &width, &height);
+      all += static_cast<std::size_t>(width) * height;
+    }
+    return all;
+  };
+  const auto drawAtScale = [&](float scale) {
+    DrawList list;
+    list.Begin(kSide, kSide);
+    const Affine toPixels{{scale, 0}, {0, scale}};
+    list.Add(*picture, picture->Whole(), toPixels, picture->Whole(), 0xffffffff);
+    store.Provide(list);
+    return list.Quads().front().level;
+  };
+
+  // Shown at a quarter of its size, it needs neither of the two finest levels.
+  store.Expect({{picture, 2}}, Detail::Full);
+  EXPECT_EQ(drawAtScale(0.25f), 2);
+  EXPECT_EQ(store.At(*picture).levels[0].texture, nullptr);
+  EXPECT_EQ(store.At(*picture).levels[1].texture, nullptr);
+  EXPECT_EQ(texels(), 64 * 64 + 32 * 32 + 16 * 16);
+
+  // Once it is drawn larger, it has the level for that.
+  EXPECT_EQ(drawAtScale(1), 0);
+  EXPECT_NE(store.At(*picture).levels[0].texture, nullptr);
+  EXPECT_EQ(texels(), kSide * kSide + 128 * 128 + 64 * 64 + 32 * 32 + 16 * 16);
 }
 
 TEST_F(Desktop, F11AndAltEnterSwitchToTheDesktopsOwnFullScreenAndBack) {

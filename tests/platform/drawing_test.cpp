@@ -183,7 +183,11 @@ TEST_F(Drawing, ASpriteIsInDemandWhileItIsHeldOrFreshlyAskedFor) {
   EXPECT_GT(PicturesInDemand(FrameCount()).size(), LoadSprites("Sprites").size());
 
   AllowLog("Sprites/Nothing");
-  EXPECT_FALSE(LoadSprite("Sprites/Nothing"));
+  const SpritePtr nothing = LoadSprite("Sprites/Nothing");
+  EXPECT_EQ(LoadTexture("Sprites/Nothing"), nothing->SourceTexture());
+  EXPECT_EQ(nothing->SourceTexture()->Pixel(0, 0).a, 0);
+  EXPECT_FALSE(SpriteExists("Sprites/Nothing"));
+  EXPECT_TRUE(SpriteExists("Sprites/Icon"));
   EXPECT_EQ(Logged("Missing resource"), 1);
 }
 

@@ -5,18 +5,22 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
+#include "platform/storage/files.h"
 #include "support/engine_test.h"
 
 namespace wex::testing {
 namespace {
 
 using namespace platform;
+namespace fs = std::filesystem;
 
-/// Another process on the same save folder, which holds it until it is killed.
+/// Another process on the same save folder, which holds it until it is killed. A restless one
+/// changes its note all the while.
 class Holder {
  public:
-  Holder() {
+  explicit Holder(bool restless = false) {
     int ready[2];
     EXPECT_EQ(pipe(ready), 0);
     id = fork();
@@ -25,6 +29,7 @@ class Holder {
       const char held = HoldSaveFolder() ? 1 : 0;
       LeaveNoteForLaterCopies("d");
       if (write(ready[1], &held, 1) != 1) _exit(1);
+      for (int round = 0; restless; ++round) LeaveNoteForLaterCopies(round % 2 ? "d" : "us");
       pause();
       _exit(0);
     }
@@ -68,6 +73,43 @@ TEST_F(FolderLock, OneProcessHoldsTheFolderUntilItsRunEndsOrItDies) {
   }
   Restart();
   EXPECT_TRUE(Holder().held);
+}
+
+TEST_F(FolderLock, ALockFileThatCannotBeWrittenStillKeepsASecondCopyOut) {
+  const std::string lockFile = SaveFilePath("wex.lock");
+  fs::create_directories(lockFile);
+  {
+    const Holder other;
+    ASSERT_TRUE(other.held);
+    EXPECT_FALSE(HoldSaveFolder()) << "a folder in its place";
+  }
+  fs::remove(lockFile);
+
+  const Holder other;
+  ASSERT_TRUE(other.held);
+  constexpr uid_t kNobody = 65534;
+  const uid_t user = geteuid();
+  fs::permissions(fs::path(config.saveFolder).parent_path(), fs::perms{0755});
+  fs::permissions(config.saveFolder, fs::perms{0755});
+  fs::permissions(lockFile, fs::perms{0444});
+  if (user == 0) {
+    ASSERT_EQ(seteuid(kNobody), 0);
+  }
+  EXPECT_FALSE(HoldSaveFolder()) << "a file of another's";
+  EXPECT_EQ(NoteOfTheHolder(), "d");
+  ASSERT_EQ(seteuid(user), 0);
+}
+
+TEST_F(FolderLock, ALaterCopyNeverReadsTheNoteEmpty) {
+  const Holder other(true);
+  ASSERT_TRUE(other.held);
+  int empty = 0;
+  for (int read = 0; read < 3000; ++read) {
+    const std::string note = NoteOfTheHolder();
+    empty += note.empty() ? 1 : 0;
+    EXPECT_TRUE(note.empty() || note == "d" || note == "us") << note;
+  }
+  EXPECT_EQ(empty, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/storage/preferences.h"
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,6 +106,85 @@ TEST_F(Preferences, ADamagedFileIsSetAsideAndNeverOverwritten) {
     EXPECT_TRUE(ReadFile(Database() + ending) == bytes) << ending;
   EXPECT_EQ(Logged("set aside"), 3);
   EXPECT_EQ(prefs::GetInt("fresh"), 1);
+}
+
+/// What another database leaves beside itself while a transaction of `sql` is open: its
+/// write-ahead log, or the journal of a rollback that has begun to write into the file.
+std::string LogOfAnother(const std::string& journalMode, const std::string& sql) {
+  const std::string other = SaveFilePath("other.db");
+  sqlite3* database = nullptr;
+  sqlite3_open(other.c_str(), &database);
+  const std::string setUp = "PRAGMA journal_mode = " + journalMode +
+                            "; PRAGMA wal_autocheckpoint = 0; PRAGMA cache_size = 1;"
+                            "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value);"
+                            "INSERT INTO preferences VALUES ('coins', 7)";
+  EXPECT_EQ(sqlite3_exec(database, setUp.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(database);
+  const std::string log =
+      ReadFile(other + (journalMode == "WAL" ? "-wal" : "-journal")).value_or("");
+  sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_close(database);
+  for (const char* ending : {"", "-wal", "-journal", "-shm"}) fs::remove(other + ending);
+  return log;
+}
+
+TEST_F(Preferences, AStoreIsKeptAsItWasFoundBeforeALogBesideItIsApplied) {
+  for (int i = 0; i < 60; ++i) prefs::SetInt("key " + std::to_string(i), i);
+  ASSERT_TRUE(prefs::Commit());
+  Restart();
+  const std::string sound = ReadFile(Database()).value();
+  // The other database's rollback writes its own first pages into the store, and they speak of
+  // pages that the store does not have.
+  std::string filler = "CREATE TABLE filler (x);";
+  std::string spill;
+  for (int i = 0; i < 40; ++i) {
+    if (i < 10) filler += "INSERT INTO filler VALUES (randomblob(3000));";
+    spill += "INSERT INTO preferences VALUES ('big " + std::to_string(i) + "', randomblob(4000));";
+  }
+  const struct {
+    std::string ending, log, keptAs;
+  } cases[] = {
+      {"-wal", LogOfAnother("WAL", "DELETE FROM preferences WHERE key = 'coins'"), ".as-found"},
+      {"-journal",
+       LogOfAnother("DELETE", filler + "BEGIN; UPDATE preferences SET value = 8;" + spill),
+       ".damaged"}};
+
+  for (const auto& [ending, log, keptAs] : cases) {
+    ASSERT_GT(log.size(), 512U) << ending;
+    WriteFile(Database(), sound);
+    WriteFile(Database() + ending, log);
+    prefs::HasKey("");
+    EXPECT_TRUE(ReadFile(Database() + keptAs) == sound) << ending;
+    EXPECT_TRUE(ReadFile(Database() + keptAs + ending) == log) << ending;
+    Restart();
+  }
+  EXPECT_EQ(Logged("set aside"), 1);
+}
+
+TEST_F(Preferences, WhatIsNotAStoreOfTheGameIsSetAsideWhole) {
+  const std::string cases[] = {"x", "SQLite format 3"};
+  for (const std::string& bytes : cases) {
+    WriteFile(Database(), bytes);
+    Store("fresh", 1);
+    Restart();
+    EXPECT_EQ(prefs::GetInt("fresh"), 1) << bytes;
+    Restart();
+  }
+  EXPECT_EQ(ReadFile(Database() + ".damaged"), "x");
+  EXPECT_EQ(ReadFile(Database() + ".damaged-2"), "SQLite format 3");
+
+  RunSqlOnStore("DROP TABLE preferences; CREATE TABLE scores (name, points)");
+  Restart();
+  Store("fresh", 2);
+  Restart();
+  EXPECT_EQ(prefs::GetInt("fresh"), 2);
+  sqlite3* aside = nullptr;
+  ASSERT_EQ(sqlite3_open((Database() + ".damaged-3").c_str(), &aside), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(aside, "SELECT * FROM scores", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_NE(sqlite3_exec(aside, "SELECT * FROM preferences", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(aside);
+  EXPECT_EQ(Logged("set aside"), 3);
 }
 
 TEST_F(Preferences, AFullDiskFailsTheCommitAndKeepsTheOldValues) {

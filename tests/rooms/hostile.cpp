@@ -135,4 +135,115 @@ bool Crowd::AllAnswered(Op op) const {
   });
 }
 
+Rascal::Rascal(Address server, const std::string& own, int connections) {
+  const ENetAddress address{.host = Address::Parse(own, 0)->host, .port = 0};
+  host = enet_host_create(&address, connections, 1, 0, 0);
+  const ENetAddress to{.host = server.host, .port = server.port};
+  for (int n = 0; n < connections; ++n) peers.push_back(enet_host_connect(host, &to, 1, 0));
+}
+
+Rascal::~Rascal() { enet_host_destroy(host); }
+
+void Rascal::Poll() {
+  for (ENetEvent event{}; enet_host_service(host, &event, 0) > 0;) {
+    if (event.type == ENET_EVENT_TYPE_CONNECT) {
+      ++connected;
+      const std::string hello = Greeting();
+      enet_peer_send(event.peer, 0,
+                     enet_packet_create(hello.data(), hello.size(), ENET_PACKET_FLAG_RELIABLE));
+    } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+      greeted += event.packet->data[0] == static_cast<enet_uint8>(Op::Hello);
+      enet_packet_destroy(event.packet);
+    } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+      farewell = static_cast<Farewell>(event.data);
+      ++ended;
+    }
+  }
+}
+
+void Rascal::Send(int count, const std::function<std::string(int)>& command) {
+  for (ENetPeer* peer : peers) {
+    if (peer->state == ENET_PEER_STATE_CONNECTED) SendOn(*peer, count, command);
+  }
+}
+
+void Rascal::SendOn(ENetPeer& peer, int count, const std::function<std::string(int)>& command) {
+  constexpr std::size_t kMostBytes = 1400;
+  ENetProtocolHeader header{};
+  header.peerID = htons(peer.outgoingPeerID | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME |
+                        (peer.outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT));
+  header.sentTime = htons(static_cast<std::uint16_t>(enet_time_get()));
+  const std::string start(reinterpret_cast<const char*>(&header), sizeof header);
+  std::string datagram = start;
+  const auto send = [&] {
+    const ENetBuffer buffer{.data = datagram.data(), .dataLength = datagram.size()};
+    enet_socket_send(host->socket, &peer.address, &buffer, 1);
+    datagram = start;
+  };
+  for (int n = 0; n < count; ++n) {
+    const std::string next = command(n);
+    if (datagram.size() + next.size() > kMostBytes) send();
+    datagram += next;
+  }
+  if (datagram.size() > start.size()) send();
+}
+
+namespace {
+
+template <class Command>
+std::string Bytes(const Command& command, std::string_view data) {
+  return std::string(reinterpret_cast<const char*>(&command), sizeof command).append(data);
+}
+
+ENetProtocolCommandHeader CommandHeader(int command, std::uint16_t reliable) {
+  return {.command = static_cast<enet_uint8>(command),
+          .channelID = 0,
+          .reliableSequenceNumber = htons(reliable)};
+}
+
+}  // namespace
+
+std::string UnreliableCommand(std::uint16_t reliable, std::uint16_t unreliable,
+                              std::string_view data) {
+  const ENetProtocolSendUnreliable command{
+      .header = CommandHeader(ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE, reliable),
+      .unreliableSequenceNumber = htons(unreliable),
+      .dataLength = htons(static_cast<std::uint16_t>(data.size()))};
+  return Bytes(command, data);
+}
+
+std::string UnsequencedCommand(std::uint16_t group, std::string_view data) {
+  const ENetProtocolSendUnsequenced command{
+      .header = CommandHeader(
+          int{ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED} | ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED, 0),
+      .unsequencedGroup = htons(group),
+      .dataLength = htons(static_cast<std::uint16_t>(data.size()))};
+  return Bytes(command, data);
+}
+
+std::string ReliableCommand(std::uint16_t reliable, std::string_view data) {
+  const ENetProtocolSendReliable command{
+      .header = CommandHeader(
+          int{ENET_PROTOCOL_COMMAND_SEND_RELIABLE} | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE,
+          reliable),
+      .dataLength = htons(static_cast<std::uint16_t>(data.size()))};
+  return Bytes(command, data);
+}
+
+std::string FragmentCommand(std::uint16_t reliable, std::uint16_t start, int number, int count,
+                            int total, std::string_view data, bool reliably) {
+  const ENetProtocolSendFragment command{
+      .header = CommandHeader(reliably ? int{ENET_PROTOCOL_COMMAND_SEND_FRAGMENT} |
+                                             ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE
+                                       : ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT,
+                              reliable),
+      .startSequenceNumber = htons(start),
+      .dataLength = htons(static_cast<std::uint16_t>(data.size())),
+      .fragmentCount = htonl(count),
+      .fragmentNumber = htonl(number),
+      .totalLength = htonl(total),
+      .fragmentOffset = htonl(number * static_cast<int>(data.size()))};
+  return Bytes(command, data);
+}
+
 }  // namespace wex::testing

@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,5 +78,45 @@ class Crowd {
  private:
   std::vector<platform::Endpoint::Peer> members;
 };
+
+/// A peer that greets over ENet and then speaks ENet's own commands itself, as ENet would take
+/// them from anybody, where no peer of ours sends them.
+class Rascal {
+ public:
+  explicit Rascal(platform::Address server, const std::string& host = "127.0.0.1",
+                  int connections = 1);
+  Rascal(const Rascal&) = delete;
+  Rascal& operator=(const Rascal&) = delete;
+  ~Rascal();
+
+  void Poll();
+  /// Each connection has been answered, or has ended.
+  bool Greeted() const { return greeted + ended == std::ssize(peers); }
+  int Connections() const { return static_cast<int>(peers.size()); }
+  /// Sends `count` commands, made by `command` from their number, as many to a datagram as fit,
+  /// on each connection that is still up.
+  void Send(int count, const std::function<std::string(int)>& command);
+
+  /// The last.
+  std::optional<platform::Farewell> farewell;
+  int connected = 0;
+  int greeted = 0;
+  int ended = 0;
+
+ private:
+  void SendOn(ENetPeer& peer, int count, const std::function<std::string(int)>& command);
+
+  ENetHost* host;
+  std::vector<ENetPeer*> peers;
+};
+
+/// Commands on the one channel, with the number of the reliable command that they follow or are.
+std::string UnreliableCommand(std::uint16_t reliable, std::uint16_t unreliable,
+                              std::string_view data = {});
+std::string UnsequencedCommand(std::uint16_t group, std::string_view data = {});
+std::string ReliableCommand(std::uint16_t reliable, std::string_view data = {});
+/// One of `count` fragments of a packet of `total` bytes, each as long as `data`.
+std::string FragmentCommand(std::uint16_t reliable, std::uint16_t start, int number, int count,
+                            int total, std::string_view data, bool reliably = true);
 
 }  // namespace wex::testing

@@ -1,9 +1,11 @@
 #include "hostile.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/net/client/network.h"
 #include "rooms_fixture.h"
 #include "support/process.h"
 
@@ -311,6 +313,198 @@ TEST_F(Rooms, AnHonestPairLosesAndDoublesNothingUnderAttack) {
   for (const auto& giant : attack.giants) EXPECT_EQ(giant->farewell, Farewell::BadPacket);
   if (kMemoryTells) {
     EXPECT_LE(program.PeakMegabytes(), 64);
+  }
+}
+
+/// What no peer of ours sends, and ENet would keep for as long as it waits for the gap before
+/// it, of which there is always one. The first reliable command after the greeting is number 2.
+const std::vector<std::pair<const char*, std::function<std::string(int)>>> kForeignCommands{
+    {"unreliable", [](int n) { return UnreliableCommand(100, n + 1); }},
+    {"unsequenced", [](int n) { return UnsequencedCommand(n + 1); }},
+    {"unreliable fragments",
+     [](int n) { return FragmentCommand(100, n + 1, 0, 2, 2, "x", false); }},
+    {"reliable, of no data", [](int n) { return ReliableCommand(n + 3); }},
+    {"a fragment of more fragments than bytes",
+     [](int n) { return FragmentCommand(n + 3, n + 3, 0, 1 << 20, 1000, "x"); }}};
+
+TEST_F(Rooms, CommandsThatNoPeerOfOursSendsEndTheirSendersConnection) {
+  const auto match = NewMatch();
+  for (const auto& [what, command] : kForeignCommands) {
+    Rascal rascal(server->LocalAddress());
+    alsoPump = [&] { rascal.Poll(); };
+    ASSERT_TRUE(Settle([&] { return rascal.Greeted(); })) << what;
+    rascal.Send(1000, command);
+    ASSERT_TRUE(Settle([&] { return rascal.farewell.has_value(); })) << what;
+    EXPECT_EQ(rascal.farewell, Farewell::BadPacket) << what;
+  }
+  alsoPump = {};
+  match.first.RaiseEvent(1, {});
+  EXPECT_TRUE(Settle([&] { return !match.second.events.empty(); }));
+}
+
+/// Sends commands to each of a rascal's connections, a few datagrams at a time, so that the
+/// server's socket takes them all.
+void SendPaced(Rascal& rascal, int count, const std::function<std::string(int)>& command,
+               const std::function<void()>& pump) {
+  constexpr int kAtATime = 200;
+  for (int first = 0; first < count; first += kAtATime) {
+    rascal.Send(std::min(kAtATime, count - first), [&](int n) { return command(first + n); });
+    pump();
+    std::this_thread::sleep_for(1ms);
+  }
+}
+
+/// As far as ENet would take.
+std::string BehindAGap(int n) { return ReliableCommand(static_cast<std::uint16_t>(n + 3), "x"); }
+
+TEST_F(Rooms, CommandsHeldBehindAGapAreFew) {
+  server.reset();
+  Process program = RunServer(config.network.roomPort);
+  const auto [host, joiner] = NewMatch();
+  Rascal rascals(Address::Loopback(config.network.roomPort), "127.0.4.1", 20);
+  alsoPump = [&] { rascals.Poll(); };
+  ASSERT_TRUE(Settle([&] { return rascals.Greeted(); }));
+  SendPaced(rascals, 28'669, BehindAGap, [&] { Settle([] { return true; }); });
+  host.RaiseEvent(4, {{"n", 1}});
+  ASSERT_TRUE(Settle([&] { return !joiner.events.empty(); }));
+  if (kMemoryTells) {
+    EXPECT_LE(program.PeakMegabytes(), 24);
+  }
+  EXPECT_EQ(rascals.ended, 0) << "what is too far ahead is only ignored";
+}
+
+/// What one or many strangers can make ENet hold, at the server and at a game that hosts on the
+/// LAN at once: commands that are not reliable, commands behind a gap, and unfinished fragments
+/// from a thousand connections.
+class Hoard {
+ public:
+  Hoard(Address server, Address game) {
+    for (const auto& [to, connections] : {std::pair{server, 20}, {game, 1}}) {
+      const std::string own = "127.0.5." + std::to_string(rascals.size() + 1);
+      floods.push_back(std::make_unique<Rascal>(to, own, connections));
+      gaps.push_back(std::make_unique<Rascal>(to, own, connections));
+    }
+    for (int address = 1; address <= 16; ++address) {
+      fragments.push_back(
+          std::make_unique<Rascal>(server, "127.0.6." + std::to_string(address), 64));
+    }
+    for (const auto* group : {&floods, &gaps, &fragments}) {
+      for (const auto& rascal : *group) rascals.push_back(rascal.get());
+    }
+  }
+
+  /// Each has been let in, or refused.
+  bool Ready() {
+    Poll();
+    return std::ranges::all_of(rascals, [](const Rascal* rascal) {
+      return rascal->connected + rascal->ended == rascal->Connections();
+    });
+  }
+
+  /// A little of each, until all has been sent. False when it has.
+  bool Step() {
+    Poll();
+    if (sent >= kCommands) return false;
+    const int first = sent;
+    sent += kAtATime;
+    for (const auto& rascal : floods) {
+      // The game's own has least to fear from the rest.
+      const int count = rascal->Connections() == 1 ? 20 * kAtATime : kAtATime;
+      rascal->Send(count, [&](int n) {
+        return UnreliableCommand(100, static_cast<std::uint16_t>(first * 20 + n + 1));
+      });
+    }
+    for (const auto& rascal : gaps)
+      rascal->Send(kAtATime, [&](int n) { return BehindAGap(first + n); });
+    // 64 unfinished packets of 1,200 bytes a connection, which is what ENet lets one hold.
+    if (const int step = first / kAtATime; step < 16) {
+      for (const auto& rascal : fragments) {
+        rascal->Send(4, [&](int n) {
+          const int number = step * 4 + n + 3;
+          return FragmentCommand(number, number, 0, 2, 1200, std::string(600, 'x'));
+        });
+      }
+    }
+    return true;
+  }
+
+ private:
+  static constexpr int kCommands = 28'669;
+  static constexpr int kAtATime = 200;
+
+  void Poll() {
+    for (Rascal* rascal : rascals) rascal->Poll();
+  }
+
+  std::vector<std::unique_ptr<Rascal>> floods;
+  std::vector<std::unique_ptr<Rascal>> gaps;
+  std::vector<std::unique_ptr<Rascal>> fragments;
+  std::vector<Rascal*> rascals;
+  int sent = 0;
+};
+
+TEST_F(Rooms, AllThatStrangersSendAtOnceCostsTheServerAndAHostOnTheLanLittle) {
+  server.reset();
+  Process program = RunServer(config.network.roomPort);
+  const auto lanHost = OpenEndpoint(config.network.linkPort, 2);
+  ASSERT_TRUE(lanHost);
+  const double gameAtStart = MegabytesOf("self");
+  double gameMost = gameAtStart;
+  const auto [host, joiner] = NewMatch();
+  Hoard hoard(Address::Loopback(config.network.roomPort),
+              Address::Loopback(config.network.linkPort));
+
+  // 150 events a second each way, each with its time, until the hoard has sent everything.
+  const std::uint32_t start = NetworkMilliseconds();
+  int sent = 0;
+  std::uint32_t worstWait = 0;
+  std::size_t seen[2] = {0, 0};
+  bool attacking = true;
+  alsoPump = [&] {
+    lanHost->Poll({});
+    gameMost = std::max(gameMost, MegabytesOf("self"));
+    for (; attacking && sent < static_cast<int>(NetworkMilliseconds() - start) * 15 / 100; ++sent) {
+      const auto now = static_cast<int>(NetworkMilliseconds());
+      host.RaiseEvent(4, {{"n", sent}, {"t", now}});
+      joiner.RaiseEvent(4, {{"n", sent}, {"t", now}});
+    }
+    for (const Guest* guest : {&host, &joiner}) {
+      std::size_t& done = seen[guest == &joiner];
+      for (; done < guest->events.size(); ++done) {
+        const auto then =
+            static_cast<std::uint32_t>(*ValueIn<int>(guest->events[done].content, "t"));
+        worstWait = std::max(worstWait, NetworkMilliseconds() - then);
+      }
+    }
+  };
+  ASSERT_TRUE(Settle([&] { return hoard.Ready(); }));
+  ASSERT_TRUE(Settle([&] {
+    std::this_thread::sleep_for(1ms);
+    return !hoard.Step();
+  }));
+  // What the server and the game had taken in is theirs now.
+  Settle([&] {
+    hoard.Step();
+    return NetworkMilliseconds() - start > 12'000;
+  });
+  attacking = false;
+  ASSERT_TRUE(Settle([&] {
+    return host.events.size() >= std::size_t(sent) && joiner.events.size() >= std::size_t(sent);
+  }));
+  alsoPump = {};
+
+  for (const Guest* guest : {&host, &joiner}) {
+    ASSERT_EQ(guest->events.size(), std::size_t(sent));
+    for (int n = 0; n < sent; ++n) ASSERT_EQ(*ValueIn<int>(guest->events[n].content, "n"), n);
+  }
+  std::printf("The honest pair's worst wait for an event: %u ms, of %d each way\n", worstWait,
+              sent);
+  if (kMemoryTells) {
+    EXPECT_LE(program.PeakMegabytes(), 64);
+    EXPECT_LE(gameMost - gameAtStart, 64);
+    std::printf("The server at its peak: %.1f MB; the game at most %.1f MB above its start\n",
+                program.PeakMegabytes(), gameMost - gameAtStart);
+    EXPECT_TRUE(Settle([&] { return program.Megabytes() < 16; })) << "what it held is given back";
   }
 }
 

@@ -1,5 +1,6 @@
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <csignal>
 #include <set>
 
@@ -209,6 +210,10 @@ TEST_F(Rooms, TheProgramServesAndStopsCleanlyWhenTold) {
 }
 
 TEST_F(Rooms, AnotherVersionOrApplicationIsTurnedAway) {
+  std::vector<std::string> log;
+  server.reset();
+  server = StartRoomServer(config.network.roomPort,
+                           {.log = [&](const std::string& line) { log.push_back(line); }});
   for (const auto& [version, appId] :
        {std::pair{"0.0", settings::kRoomAppId}, {settings::kVersion, "another game"}}) {
     Guest& guest = *guests.emplace_back(std::make_unique<Guest>(version, appId));
@@ -216,6 +221,124 @@ TEST_F(Rooms, AnotherVersionOrApplicationIsTurnedAway) {
     ASSERT_TRUE(Settle([&] { return guest.State() == DISCONNECTED; })) << appId;
     EXPECT_EQ(guest.Cause(), DisconnectCause::WrongVersion) << appId;
   }
+  ASSERT_EQ(log.size(), 2U) << "each is sent away once";
+  for (const std::string& line : log) EXPECT_NE(line.find("(wrong version)"), line.npos) << line;
+}
+
+TEST_F(Rooms, AClientInNoRoomIsLetGoInTime) {
+  server.reset();
+  server = StartRoomServer(config.network.roomPort, {.idleMilliseconds = 1500});
+  Guest& idle = NewGuest();
+  const auto [host, joiner] = NewMatch();
+  ASSERT_TRUE(Settle([&] { return idle.State() == DISCONNECTED; }));
+  EXPECT_EQ(idle.Cause(), DisconnectCause::TimedOut);
+  EXPECT_TRUE(host.IsConnectedAndReady()) << "who is in a room stays";
+  EXPECT_TRUE(joiner.IsConnectedAndReady());
+}
+
+TEST_F(Rooms, ASteadySenderAtTheLimitIsNotCountedOverItWhenTheServerLags) {
+  Crowd sender(server->LocalAddress(), 1);
+  const auto pump = [&] {
+    server->Poll();
+    sender.Poll();
+  };
+  ASSERT_TRUE(Settle([&] {
+    sender.Poll();
+    return sender.connected == 1;
+  }));
+  sender.Greet(0);
+  ASSERT_TRUE(Settle([&] {
+    sender.Poll();
+    return sender.AllAnswered(Op::Hello);
+  }));
+  // 1,900 a second for 3.5 s, to a server that looks for 100 ms of every 700.
+  const std::string ask = Packet(Op::ListRooms, {{"page", 0}, {"size", 1}, {"name", ""}});
+  const std::uint32_t start = NetworkMilliseconds();
+  for (int sent = 0; NetworkMilliseconds() - start < 3500; std::this_thread::sleep_for(1ms)) {
+    const std::uint32_t elapsed = NetworkMilliseconds() - start;
+    for (; sent < static_cast<int>(elapsed) * 19 / 10; ++sent) sender.Send(0, ask);
+    sender.endpoint->Flush();
+    if (elapsed % 700 < 100) pump();
+  }
+  EXPECT_TRUE(Settle([&] {
+    sender.Poll();
+    return sender.lastAnswers[0][0] == static_cast<char>(Op::ListRooms);
+  }));
+  EXPECT_EQ(sender.ended, 0);
+}
+
+TEST_F(Rooms, AFloodAcrossTheTurnOfASecondIsCountedWhole) {
+  server.reset();
+  server = StartRoomServer(config.network.roomPort);
+  server->Poll();
+  // A count that starts anew each second would do so about now and every second after.
+  const std::uint32_t start = NetworkMilliseconds();
+  Crowd flooder(server->LocalAddress(), 1);
+  const auto until = [&](std::uint32_t milliseconds) {
+    Settle([&] {
+      flooder.Poll();
+      return NetworkMilliseconds() - start >= milliseconds || flooder.ended > 0;
+    });
+  };
+  ASSERT_TRUE(Settle([&] {
+    flooder.Poll();
+    return flooder.connected == 1;
+  }));
+  flooder.Greet(0);
+  ASSERT_TRUE(Settle([&] {
+    flooder.Poll();
+    return flooder.AllAnswered(Op::Hello);
+  }));
+  ASSERT_LT(NetworkMilliseconds() - start, 1900U);
+  // 1,900 just before the turn and 1,900 just after it.
+  const std::string ask = Packet(Op::ListRooms, {{"page", 0}, {"size", 1}, {"name", ""}});
+  for (const std::uint32_t at : {1960U, 2040U}) {
+    until(at);
+    for (int n = 0; n < 1900; ++n) flooder.Send(0, ask);
+    flooder.endpoint->Flush();
+  }
+  until(3000);
+  EXPECT_EQ(flooder.ended, 1);
+}
+
+TEST_F(Rooms, TheLogSumsUpWhatComesTooOftenToTell) {
+  std::vector<std::string> log;
+  server.reset();
+  server = StartRoomServer(config.network.roomPort,
+                           {.log = [&](const std::string& line) { log.push_back(line); }});
+  Crowd crowd(server->LocalAddress(), 20);
+  ASSERT_TRUE(Settle([&] {
+    crowd.Poll();
+    return crowd.connected == crowd.Size();
+  }));
+  for (int member = 0; member < crowd.Size(); ++member) crowd.Greet(member);
+  // Each opens and leaves a room as fast as the server answers, for 2 s.
+  int rooms = 0;
+  const std::uint32_t start = NetworkMilliseconds();
+  Settle([&] {
+    crowd.Poll();
+    for (int member = 0; member < crowd.Size(); ++member) {
+      const std::string& answer = crowd.lastAnswers[member];
+      if (answer.empty()) continue;
+      if (answer[0] == static_cast<char>(Op::Hello) ||
+          answer[0] == static_cast<char>(Op::LeaveRoom)) {
+        crowd.lastAnswers[member] = " ";
+        crowd.Send(member, kNewRoom);
+        ++rooms;
+      } else if (answer[0] == static_cast<char>(Op::CreateRoom)) {
+        crowd.lastAnswers[member] = " ";
+        crowd.Send(member, Packet(Op::LeaveRoom));
+      }
+    }
+    return NetworkMilliseconds() - start > 2000;
+  });
+  Settle([&] { return NetworkMilliseconds() - start > 3100; });
+  EXPECT_GT(rooms, 200);
+  EXPECT_EQ(crowd.ended, 0);
+  // Two kinds, each a few at once and three a second, and a sum for each once a second.
+  EXPECT_LE(log.size(), 2U * (5 + 3 * 3 + 3));
+  EXPECT_TRUE(std::ranges::any_of(
+      log, [](const std::string& line) { return line.find("more like it") != line.npos; }));
 }
 
 TEST_F(Rooms, ABadPacketCostsOnlyItsSenderTheConnection) {
@@ -311,6 +434,63 @@ TEST_F(Rooms, TheClientSurvivesAServerThatSendsMutatedPackets) {
     EXPECT_EQ(guest.Cause(), DisconnectCause::BadPacket);
   }
   EXPECT_FALSE(guest.events.empty()) << "some rounds get as far as the room";
+}
+
+TEST_F(Rooms, AMemberWhoseNumberIsNotAWholeNumberIsABadPacket) {
+  server.reset();
+  const auto impostor = Endpoint::Open(
+      {.address = Address::Loopback(config.network.roomPort), .listens = true, .mostPeers = 4});
+  alsoPump = [&] {
+    impostor->Poll({.received = [&](int peer, std::string_view) {
+      impostor->Send(peer, Packet(Op::Hello));
+      impostor->Send(peer, Packet(Op::JoinRoom, {{"id", 1},
+                                                 {"name", "r"},
+                                                 {"size", 2},
+                                                 {"visible", true},
+                                                 {"actor", 1},
+                                                 {"properties", Table{}},
+                                                 {"members", Table{{"1x", "a"}}}}));
+    }});
+  };
+  Guest& guest = *guests.emplace_back(std::make_unique<Guest>());
+  guest.stateChanged = [&](RoomClientState) { guest.RequestRandomRoom(2); };
+  guest.Connect();
+  ASSERT_TRUE(Settle([&] { return guest.State() == DISCONNECTED || guest.CurrentRoom(); }));
+  EXPECT_EQ(guest.Cause(), DisconnectCause::BadPacket);
+}
+
+TEST_F(Rooms, AFullServerSaysSoAndLetsTheClientInOnceThereIsAPlace) {
+  server.reset();
+  server = StartRoomServer(config.network.roomPort, {.mostClients = 1});
+  auto first = std::make_unique<Guest>();
+  first->Connect();
+  ASSERT_TRUE(Settle([&] {
+    first->Service();
+    return first->State() == CONNECTED_TO_MASTER;
+  }));
+  Guest& second = *guests.emplace_back(std::make_unique<Guest>());
+  second.Connect();
+  EXPECT_TRUE(Settle([&] {
+    first->Service();
+    return second.ServerFull();
+  }));
+  first.reset();
+  EXPECT_TRUE(Settle([&] { return second.State() == CONNECTED_TO_MASTER; }));
+  EXPECT_FALSE(second.ServerFull());
+}
+
+TEST_F(Rooms, AServerThatNeverAnswersTheGreetingIsGivenUp) {
+  server.reset();
+  config.network.greetingMilliseconds = 1000;
+  Restart();
+  const auto mute = Endpoint::Open(
+      {.address = Address::Loopback(config.network.roomPort), .listens = true, .mostPeers = 4});
+  alsoPump = [&] { mute->Poll({}); };
+  Guest& guest = *guests.emplace_back(std::make_unique<Guest>());
+  guest.Connect();
+  ASSERT_TRUE(Settle([&] { return guest.State() == CONNECTING_TO_MASTER; }));
+  EXPECT_TRUE(Settle([&] { return guest.State() == DISCONNECTED; }));
+  EXPECT_EQ(guest.Cause(), DisconnectCause::TimedOut);
 }
 
 TEST_F(Rooms, AConnectionThatNeverSaysWhoItIsExpires) {

@@ -1,6 +1,7 @@
 #include "services/user_settings.h"
 
 #include <bit>
+#include <map>
 
 #include "platform/storage/preferences.h"
 #include "platform/strings.h"
@@ -264,6 +265,48 @@ TEST_F(Profile, TheOlderFormIsReadAndRewrittenBound) {
   }
   EXPECT_EQ(prefs::GetString("GAMER_COINS"), config.device.identifier + "QV_QV250");
   EXPECT_EQ(prefs::GetString("PLAY_WITH_NO_ADVERTS"), config.device.identifier + "QV_QV1");
+}
+
+TEST_F(Profile, ADamagedBoundTextCountsAsNothingButIsKeptAsItWas) {
+  BuyEverything();
+  ASSERT_TRUE(prefs::Commit());
+  const char* const keys[] = {U::gamerCoinsConst,
+                              U::gamerSkinConst,
+                              U::gamerNoAdvertsConst,
+                              U::gamerSecretNeighbourSavedConst,
+                              U::gamerPlayInHalloweenCostumeConst,
+                              U::gamerPlayWithHalloweenMapConst};
+  std::map<std::string, std::string> sound;
+  for (const char* key : keys) {
+    sound[key] = prefs::GetString(key);
+    std::string flipped = sound[key];
+    flipped.back() ^= 1;  // one bit, as a failing disk flips it
+    prefs::SetString(key, flipped);
+  }
+  CommitAndReboot();
+  EXPECT_EQ(U::gamerCoins + BoundFlags(), 0);
+  EXPECT_EQ(U::gamerSkin, U::SKINS::DEFAULT);
+  EXPECT_EQ(Logged("is damaged"), 6);
+  Reboot();
+  for (const char* key : keys) {
+    EXPECT_NE(prefs::GetString(key), sound[key]) << key;
+    prefs::SetString(key, sound[key]);
+  }
+  CommitAndReboot();
+  EXPECT_EQ(U::gamerCoins, 250);
+  EXPECT_EQ(BoundFlags(), 4);
+  EXPECT_EQ(U::gamerSkin, U::SKINS::HALLOWEEN_ALL);
+}
+
+TEST_F(Profile, ACountThatCannotBeStoredStaysAsItWas) {
+  U::gamerZombiesKilled = 10;
+  {
+    const FailingStore failing;
+    EXPECT_FALSE(U::AddToCount(5, U::gamerZombiesKilled, U::gamerZombiesKilledConst));
+  }
+  EXPECT_EQ(U::gamerZombiesKilled, 10);
+  EXPECT_TRUE(U::AddToCount(5, U::gamerZombiesKilled, U::gamerZombiesKilledConst));
+  EXPECT_EQ(U::gamerZombiesKilled, 15);
 }
 
 TEST_F(Profile, OddBoundTextsAndBlankKeys) {

@@ -120,10 +120,16 @@ bool presstoplay::SaveTappedAvatar(const char* logPrefix) {
   const std::string& name = avatarBoxes.currentAvatarName;
   if (!CellNamed(OpenGrid(), name)) return false;
 
-  UserSettings::SaveGamerAvatarName(name);
-  UserSettings::SaveGamerAvatarSource(name == UserSettings::AVATAR_FACEBOOK_NAME
-                                          ? UserSettings::SOURCE::FACEBOOK
-                                          : UserSettings::SOURCE::BRAMBLEWICK);
+  const bool saved = UserSettings::SaveTogether([&name] {
+    UserSettings::SaveGamerAvatarName(name);
+    UserSettings::SaveGamerAvatarSource(name == UserSettings::AVATAR_FACEBOOK_NAME
+                                            ? UserSettings::SOURCE::FACEBOOK
+                                            : UserSettings::SOURCE::BRAMBLEWICK);
+  });
+  if (!saved) {
+    ShowSaveFailure("AvatarNotSaved");
+    return true;
+  }
   if (const TexturePtr picture = GetTexture(name)) {
     if (WexHelper::SaveTextureToFile(picture, UserSettings::AVATAR_FILE_NAME)) {
       LoadAvatar();

@@ -77,6 +77,8 @@ void presstoplay::OnStarted() {
   RefreshLanguage();
   initialising = false;
   if (!UserSettings::gamerNoAdverts && DontDestroy::Instance->ShowAdvert) ShowAdvert(1);
+  // The welcome goes first, and tells it when it is dismissed.
+  if (!mainScreen.StartCanvas->Active()) TellIfChangesMayNotLast();
 }
 
 void presstoplay::ApplyPreferences() {

@@ -24,8 +24,11 @@ void presstoplay::HandOver(Character character, bool singlePlayer) {
     DontDestroy::Instance->SetPlayAs(character);
     DontDestroy::Instance->SetSinglePlayerGame(singlePlayer);
   }
-  UserSettings::playAsTobin = character;
-  UserSettings::SaveUserPreferences();
+  // The game goes on with the choice even when the profile cannot keep it.
+  UserSettings::SaveTogether([character] {
+    UserSettings::playAsTobin = character;
+    UserSettings::SaveUserPreferences();
+  });
 }
 
 void presstoplay::initiliseDefaultPlayer(Character character, bool singlePlayer) {

@@ -125,6 +125,7 @@ void presstoplay::StartCanvasDisable() {
     UserSettings::gamerSurveyDialogDisplayed = true;
   }
   mainScreen.StartCanvas->SetActive(false);
+  TellIfChangesMayNotLast();
 }
 
 void presstoplay::OpenWebSite(const std::string& address) {

@@ -131,7 +131,7 @@ void presstoplay::CloseAudiosettings() {
   Sound().SetSoundFXVolume(audio.soundFXSlider->Get<SliderDrag>()->CurrentValue());
   Sound().SetMusicOn(audio.musicon->Active());
   Sound().SetSoundOn(audio.soundon->Active());
-  Sound().UpdateSoundAndMusic(false);
+  if (!Sound().UpdateSoundAndMusic(false)) ShowSaveFailure("SoundNotSaved");
 
   ShowAudioDialog(audio, false);
   ShowOptionsDimmer(false);

@@ -1,5 +1,10 @@
+#include <utility>
+
 #include "frontend/menu/parts.h"
 #include "frontend/presstoplay.h"
+#include "platform/engine.h"
+#include "platform/graphics/camera.h"
+#include "platform/storage/preferences.h"
 #include "platform/strings.h"
 #include "services/wex_helper.h"
 
@@ -118,7 +123,28 @@ bool presstoplay::GamerTagTextChanged(const std::string& text) {
 
 void presstoplay::ShowSaveFailure(const char* key) {
   WexHelper::SetCustomText(settings.saveFailedText, key);
+  // In whichever room the player is.
+  const Vec2 room = platform::Camera::Main()->Object().Position().Xy();
+  settings.saveFailedNotice->SetPosition({room.x, room.y, settings.saveFailedNotice->Position().z});
   settings.saveFailedNotice->SetActive(true);
+}
+
+void presstoplay::TellIfChangesMayNotLast() {
+  struct Told {
+    bool told = false;
+  };
+  if (std::exchange(platform::PerRun<Told>().told, true)) return;
+  using enum platform::prefs::Trouble;
+  switch (platform::prefs::WhyChangesMayNotLast()) {
+    case kNone:
+      return;
+    case kDiskFull:
+      return ShowSaveFailure("ProfileNotKeptFull");
+    case kReadOnly:
+      return ShowSaveFailure("ProfileNotKeptReadOnly");
+    case kOther:
+      return ShowSaveFailure("ProfileNotKeptUnknown");
+  }
 }
 
 void presstoplay::SaveFailureUnderstood() {

@@ -120,7 +120,7 @@ int RunOnDesktop(const std::string& title, const std::function<void()>& setUp) {
     EngineConfig config = DesktopConfig(ToLower(title));
     Window window(title);
     Engine engine(std::move(config));
-    if (const TexturePtr icon = LoadTexture(kIcon)) window.SetIcon(icon->Pixels());
+    if (SpriteExists(kIcon)) window.SetIcon(LoadTexture(kIcon)->Pixels());
     RunUntilQuit(engine, window, setUp);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

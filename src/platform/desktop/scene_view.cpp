@@ -1,5 +1,7 @@
 #include "platform/desktop/scene_view.h"
 
+#include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/clock.h"
@@ -9,6 +11,12 @@
 #include "platform/scene/scene_loader.h"
 
 namespace platform {
+namespace {
+
+/// Levels finer than a rehearsal shows, which a picture that grows a little will need.
+constexpr int kLevelsToSpare = 1;
+
+}  // namespace
 
 SceneView::SceneView(Window& window) : window(window), painter(window.SdlRenderer()) {
   SceneLoaded().Subscribe(this, [this](const std::string&) {
@@ -31,10 +39,21 @@ void SceneView::Draw() {
 }
 
 void SceneView::ExpectScene(const SDL_Rect& viewport) {
-  std::vector<PicturePtr> pictures = RehearseScene(viewport.w, viewport.h);
+  std::vector<PlannedPicture> pictures = RehearseScene(viewport.w, viewport.h);
+  std::unordered_set<const Picture*> rehearsed;
+  // Also at the size that it was made for, as at the end of a dialog's growth from nothing, and
+  // with room to grow, as a zombie does.
+  const float pixelsToScreen = static_cast<float>(ScreenHeight()) / static_cast<float>(viewport.h);
+  for (auto& [picture, finestLevel] : pictures) {
+    rehearsed.insert(picture.get());
+    finestLevel = std::min(finestLevel, picture->LevelFor(picture->density * pixelsToScreen));
+    finestLevel = std::max(finestLevel - kLevelsToSpare, 0);
+  }
   // A large picture that is merely held, such as another level's background, is left on the disk.
   for (PicturePtr& picture : PicturesInDemand(sceneFrame)) {
-    if (!picture->Large()) pictures.push_back(std::move(picture));
+    if (picture->Large() || rehearsed.contains(picture.get())) continue;
+    const int finestLevel = picture->LevelFor(picture->density * pixelsToScreen) - kLevelsToSpare;
+    pictures.push_back({std::move(picture), std::max(finestLevel, 0)});
   }
   painter.Expect(pictures, *detail);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <unordered_set>
 #include <utility>
 
 #include "platform/log.h"
@@ -35,18 +34,24 @@ SdlTexture MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int wid
   return texture;
 }
 
-void TextureStore::Expect(const std::vector<PicturePtr>& pictures, Detail newDetail) {
+void TextureStore::Expect(const std::vector<PlannedPicture>& pictures, Detail newDetail) {
   loader.Reset(newDetail);
   const bool detailChanged = std::exchange(detail, newDetail) != newDetail;
-  const std::unordered_set<PicturePtr> wanted(pictures.begin(), pictures.end());
+  planned.clear();
+  for (const auto& [picture, finestLevel] : pictures) {
+    int& finest = planned.try_emplace(picture.get(), finestLevel).first->second;
+    finest = std::min(finest, finestLevel);
+  }
   // The atlases are filled anew: that is quick, and leaves no holes.
   Release([&](const Resident& each) {
-    return BelongsInAtlas(*each.picture) || !wanted.contains(each.picture) || detailChanged;
+    const auto wanted = planned.find(each.picture.get());
+    return BelongsInAtlas(*each.picture) || wanted == planned.end() ||
+           wanted->second < each.finest || detailChanged;
   });
   while (atlases.size() > kAtlasesKept) atlases.pop_back();
   for (Atlas& atlas : atlases) atlas.packer = ShelfPacker(kAtlasSide);
-  for (const PicturePtr& picture : pictures) {
-    if (!residents.contains(picture.get())) loader.Request(picture);
+  for (const PlannedPicture& each : pictures) {
+    if (!residents.contains(each.picture.get())) loader.Request(each.picture);
   }
 }
 
@@ -54,26 +59,44 @@ void TextureStore::CatchUp() {
   Release([](const Resident& each) { return each.picture.use_count() == 1; });
   const auto deadline = std::chrono::steady_clock::now() + kCatchUpTime;
   while (const auto loaded = loader.TakeAny()) {
-    if (BelongsInAtlas(*loaded->picture) || !OverBudget()) Upload(*loaded);
+    const auto plan = planned.find(loaded->picture.get());
+    const int finest = plan == planned.end() ? 0 : plan->second;
+    if (BelongsInAtlas(*loaded->picture) || !OverBudget()) Upload(*loaded, finest);
     if (std::chrono::steady_clock::now() >= deadline) break;
   }
 }
 
 void TextureStore::Provide(const DrawList& list) {
   ++listsProvided;
-  std::vector<PicturePtr> missing;
+  std::vector<PlannedPicture> missing;
+  std::unordered_map<const Picture*, std::size_t> seen;
   for (const Quad& quad : list.Quads()) {
-    if (const auto found = residents.find(quad.picture); found != residents.end()) {
+    if (!quad.picture) continue;
+    const auto found = residents.find(quad.picture);
+    if (found != residents.end() && quad.level >= found->second.finest) {
       found->second.lastShown = listsProvided;
-    } else if (quad.picture) {
-      missing.push_back(quad.picture->shared_from_this());
+      continue;
+    }
+    const auto [known, isNew] = seen.try_emplace(quad.picture, missing.size());
+    if (isNew) {
+      // What the plan left out may be drawn at any size, such as one that grows from nothing.
+      const auto plan = planned.find(quad.picture);
+      const int finest = plan == planned.end() ? 0 : std::min(plan->second, quad.level);
+      missing.push_back({quad.picture->shared_from_this(), finest});
+    } else {
+      int& finest = missing[known->second].finestLevel;
+      finest = std::min(finest, quad.level);
     }
   }
   // The workers take them from the last on, while this thread begins with the first.
-  for (const PicturePtr& picture : missing) loader.Hurry(picture);
-  for (const PicturePtr& picture : missing) {
-    if (residents.contains(picture.get())) continue;
-    Upload(loader.Take(picture));
+  for (const PlannedPicture& each : missing) loader.Hurry(each.picture);
+  for (const auto& [picture, finestLevel] : missing) {
+    // One drawn finer than planned is made anew: its texels are not kept.
+    if (const auto coarse = residents.find(picture.get()); coarse != residents.end()) {
+      texelsAlone -= coarse->second.ownTexels;
+      residents.erase(coarse);
+    }
+    Upload(loader.Take(picture), finestLevel);
     residents.at(picture.get()).lastShown = listsProvided;
     ReleaseBeyondBudget();
   }
@@ -103,13 +126,13 @@ void TextureStore::Release(const std::function<bool(const Resident&)>& unwanted)
   });
 }
 
-void TextureStore::Upload(const PictureLoader::Loaded& loaded) {
+void TextureStore::Upload(const PictureLoader::Loaded& loaded, int finest) {
   const auto& [picture, levels] = loaded;
   if (!levels.complaint.empty()) Log(levels.complaint);
-  Resident resident{.picture = picture, .opaque = levels.opaque};
+  Resident resident{.picture = picture, .finest = finest, .opaque = levels.opaque};
   for (const auto& [bitmap, scale] : levels.all) {
     Region& region = resident.levels.emplace_back();
-    if (bitmap.texels.empty()) continue;
+    if (bitmap.texels.empty() || std::ssize(resident.levels) <= finest) continue;
     region = BelongsInAtlas(*picture) ? PutInAtlas(bitmap) : PutAlone(bitmap, resident);
     region.texel = region.texel * scale;
   }

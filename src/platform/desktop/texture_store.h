@@ -15,8 +15,9 @@ using SdlTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
 /// Throws a `Failure` when the renderer cannot make it.
 SdlTexture MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height);
 
-/// Keeps pictures in the renderer's textures: small ones together in atlases, others alone.
-/// When a scene has more than its budget of memory, those alone that were shown longest ago go.
+/// Keeps pictures in the renderer's textures: small ones together in atlases, others alone, each
+/// from the finest level that is drawn of it on. When a scene has more than its budget of memory,
+/// those alone that were shown longest ago go.
 class TextureStore {
  public:
   /// Where one level of a picture lies.
@@ -28,7 +29,8 @@ class TextureStore {
 
   struct Resident {
     PicturePtr picture;
-    std::vector<Region> levels;
+    std::vector<Region> levels;  ///< those finer than `finest` have no texture
+    int finest = 0;
     std::vector<SdlTexture> ownTextures;  ///< none for one in the atlases
     bool opaque = false;
     std::size_t ownTexels = 0;
@@ -38,10 +40,11 @@ class TextureStore {
   explicit TextureStore(SDL_Renderer* renderer) : renderer(renderer) {}
 
   /// Releases all other pictures, and begins to load these in this order.
-  void Expect(const std::vector<PicturePtr>& pictures, Detail newDetail);
+  void Expect(const std::vector<PlannedPicture>& pictures, Detail newDetail);
   /// Takes in what has been loaded meanwhile, for a small part of a frame's time.
   void CatchUp();
-  /// Loads what the list shows and is not here yet, however long that takes.
+  /// Loads what the list shows and is not here yet, finer levels included, however long that
+  /// takes.
   void Provide(const DrawList& list);
   /// The picture must have been provided.
   const Resident& At(const Picture& picture) const { return residents.at(&picture); }
@@ -52,7 +55,7 @@ class TextureStore {
     ShelfPacker packer;
   };
 
-  void Upload(const PictureLoader::Loaded& loaded);
+  void Upload(const PictureLoader::Loaded& loaded, int finest);
   void Release(const std::function<bool(const Resident&)>& unwanted);
   void ReleaseBeyondBudget();
   bool OverBudget() const;
@@ -62,6 +65,8 @@ class TextureStore {
   SDL_Renderer* renderer;
   std::vector<Atlas> atlases;
   std::unordered_map<const Picture*, Resident> residents;
+  /// The finest level of each expected picture that is drawn, by the plan.
+  std::unordered_map<const Picture*, int> planned;
   std::size_t texelsAlone = 0;
   std::int64_t listsProvided = 0;
   Detail detail = Detail::Full;

@@ -19,7 +19,7 @@ WindowPainter::WindowPainter(SDL_Renderer* renderer)
   if (SDL_SetRenderDrawBlendMode(renderer, premultiplied) != 0) software.emplace();
 }
 
-void WindowPainter::Expect(const std::vector<PicturePtr>& pictures, Detail detail) {
+void WindowPainter::Expect(const std::vector<PlannedPicture>& pictures, Detail detail) {
   if (!software) store.Expect(pictures, detail);
 }
 

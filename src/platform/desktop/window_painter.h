@@ -14,7 +14,7 @@ class WindowPainter {
   explicit WindowPainter(SDL_Renderer* renderer);
 
   /// See `TextureStore::Expect`.
-  void Expect(const std::vector<PicturePtr>& pictures, Detail detail);
+  void Expect(const std::vector<PlannedPicture>& pictures, Detail detail);
   /// Paints into `viewport`, and leaves the rest of the renderer's target black.
   void Paint(const DrawList& list, const SDL_Rect& viewport);
   Bitmap Capture(const DrawList& list);

@@ -1,6 +1,7 @@
 #include "platform/graphics/compose.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <unordered_map>
 
 #include "platform/engine.h"
 #include "platform/frame_steps.h"
@@ -50,7 +51,7 @@ void ComposeFrame(DrawList& list, int width, int height) {
   gui::DrawLastPass(list, ViewToPixels(WholeScreen(), list));
 }
 
-std::vector<PicturePtr> RehearseScene(int width, int height) {
+std::vector<PlannedPicture> RehearseScene(int width, int height) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return {};
   DrawList list(DrawList::Purpose::Rehearsal);
@@ -58,11 +59,16 @@ std::vector<PicturePtr> RehearseScene(int width, int height) {
   const Affine worldToPixels = ViewToPixels(camera->View(), list);
   for (const SceneObject* root : DrawnRoots()) Rehearse(*root, worldToPixels, list);
 
-  std::vector<PicturePtr> pictures;
-  std::unordered_set<const Picture*> seen;
+  std::vector<PlannedPicture> pictures;
+  std::unordered_map<const Picture*, std::size_t> seen;
   for (const Quad& quad : list.Quads()) {
-    if (quad.picture && seen.insert(quad.picture).second) {
-      pictures.push_back(quad.picture->shared_from_this());
+    if (!quad.picture) continue;
+    const auto [found, isNew] = seen.try_emplace(quad.picture, pictures.size());
+    if (isNew) {
+      pictures.push_back({quad.picture->shared_from_this(), quad.level});
+    } else {
+      int& finest = pictures[found->second].finestLevel;
+      finest = std::min(finest, quad.level);
     }
   }
   return pictures;

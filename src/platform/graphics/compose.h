@@ -11,8 +11,8 @@ namespace platform {
 void ComposeFrame(DrawList& list, int width, int height);
 
 /// The pictures, glyphs included, that the scene's renderers would draw on an output of that size
-/// if all were switched on and in view.
-std::vector<PicturePtr> RehearseScene(int width, int height);
+/// if all were switched on and in view, each with the finest level that it would be drawn at.
+std::vector<PlannedPicture> RehearseScene(int width, int height);
 
 /// Has `CaptureScreen` use this painter; an empty one restores the software painter.
 void SetCapturePainter(std::function<Bitmap(const DrawList&)> paint);

@@ -19,6 +19,12 @@ struct Quad {
   Texel color = 0;  ///< premultiplied
 };
 
+/// A picture that a scene will draw, and the finest of its levels that it draws.
+struct PlannedPicture {
+  PicturePtr picture;
+  int finestLevel = 0;
+};
+
 /// Where and in what light a renderer is drawn.
 struct Placement {
   Affine toPixels;  ///< from the units of its object

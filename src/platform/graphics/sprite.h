@@ -64,10 +64,14 @@ class Sprite {
 };
 
 // Loading is cheap, and gives the same object for the same path: pixels are read only when needed.
+// What the data lacks, or cannot describe, is logged once and drawn as nothing: a sprite of one
+// clear pixel stands for it.
 SpritePtr LoadSprite(std::string_view path);
 /// The whole picture of the sprite at `path`.
 TexturePtr LoadTexture(std::string_view path);
-/// The sprites directly in a folder, in order of name.
+/// Whether the data has the sprite at `path`, and not merely a clear pixel in its place.
+bool SpriteExists(std::string_view path);
+/// The sprites directly in a folder that can be had, in order of name.
 std::vector<SpritePtr> LoadSprites(std::string_view folder);
 /// Called while a scene is built, has the sprites in and below a folder made ready with the scene.
 /// It is for those that nothing holds yet, because a template loads them when it is copied.

@@ -43,6 +43,18 @@ struct Catalogue {
   };
   using Entries = std::map<std::string, Entry, std::less<>>;
   Entries entries;
+  /// What stands for a picture that the data lacks, by path. Each is logged once, when it is first
+  /// asked for.
+  std::map<std::string, SpritePtr, std::less<>> blanks;
+
+  SpritePtr Blank(std::string_view path) {
+    const auto found = blanks.find(path);
+    if (found != blanks.end()) return found->second;
+    LogMissingResource(path);
+    return blanks[std::string(path)] =
+               CreateSprite(std::make_shared<Texture>(1, 1), {0, 0, 1, 1}, {0.5f, 0.5f}, 100,
+                            std::string(path.substr(path.rfind('/') + 1)));
+  }
 
   Catalogue() {
     std::ifstream index(ResourceFile("sprites.tsv"));
@@ -51,10 +63,10 @@ struct Catalogue {
     }
   }
 
-  static SpritePtr Ask(Entries::value_type& listed) {
+  SpritePtr Ask(Entries::value_type& listed) {
     auto& [path, entry] = listed;
     if (!entry.sprite) entry.sprite = MakeSprite(path, entry.measures);
-    if (!entry.sprite) LogMissingResource(path);
+    if (!entry.sprite) return Blank(path);
     entry.lastAsked = FrameCount();
     return entry.sprite;
   }
@@ -66,9 +78,10 @@ struct Catalogue {
     for (auto each = entries.lower_bound(prefix);
          each != entries.end() && each->first.starts_with(prefix); ++each) {
       if (!withSubfolders && each->first.find('/', prefix.size()) != std::string::npos) continue;
-      if (SpritePtr sprite = Ask(*each)) sprites.push_back(std::move(sprite));
+      SpritePtr sprite = Ask(*each);
+      if (each->second.sprite) sprites.push_back(std::move(sprite));
     }
-    if (sprites.empty()) LogMissingResource(folder);
+    if (sprites.empty()) Blank(folder);
     return sprites;
   }
 };
@@ -76,16 +89,22 @@ struct Catalogue {
 }  // namespace
 
 SpritePtr LoadSprite(std::string_view path) {
-  auto& entries = PerRun<Catalogue>().entries;
-  if (const auto found = entries.find(path); found != entries.end()) return Catalogue::Ask(*found);
-  LogMissingResource(path);
-  return nullptr;
+  Catalogue& catalogue = PerRun<Catalogue>();
+  const auto found = catalogue.entries.find(path);
+  if (found != catalogue.entries.end()) return catalogue.Ask(*found);
+  return catalogue.Blank(path);
 }
 
-TexturePtr LoadTexture(std::string_view path) {
-  const SpritePtr sprite = LoadSprite(path);
-  return sprite ? sprite->SourceTexture() : nullptr;
+bool SpriteExists(std::string_view path) {
+  auto& entries = PerRun<Catalogue>().entries;
+  const auto found = entries.find(path);
+  if (found == entries.end()) return false;
+  auto& [listed, entry] = *found;
+  if (!entry.sprite) entry.sprite = MakeSprite(listed, entry.measures);
+  return entry.sprite != nullptr;
 }
+
+TexturePtr LoadTexture(std::string_view path) { return LoadSprite(path)->SourceTexture(); }
 
 std::vector<SpritePtr> LoadSprites(std::string_view folder) {
   return PerRun<Catalogue>().AskFolder(folder, false);

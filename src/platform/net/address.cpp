@@ -97,6 +97,7 @@ std::vector<Address> BroadcastAddresses(std::uint16_t port, bool loopbackOnly) {
 
 struct NameLookUp::Answer {
   std::optional<Address> address;
+  std::string error;
   std::atomic<bool> done = false;
 };
 
@@ -110,7 +111,15 @@ NameLookUp::NameLookUp(const std::string& name, std::uint16_t defaultPort)
   const std::size_t colon = name.find(':');
   const std::string host = name.substr(0, colon);
   std::uint16_t port = defaultPort;
-  if (colon != std::string::npos) std::from_chars(&name[colon + 1], &name[name.size()], port);
+  if (colon != std::string::npos) {
+    const char* end = name.data() + name.size();
+    const auto [stop, error] = std::from_chars(name.data() + colon + 1, end, port);
+    if (error != std::errc{} || stop != end || port == 0) {
+      answer->error = "the port of \"" + name + "\" is not a number from 1 to 65535";
+      answer->done = true;
+      return;
+    }
+  }
 
   answer->address = Address::Parse(host, port);
   answer->done = answer->address.has_value();
@@ -127,6 +136,8 @@ NameLookUp::NameLookUp(const std::string& name, std::uint16_t defaultPort)
 }
 
 bool NameLookUp::Done() const { return answer->done; }
+
+std::string NameLookUp::Error() const { return Done() ? answer->error : std::string(); }
 
 std::optional<Address> NameLookUp::Result() const {
   return Done() ? answer->address : std::nullopt;

@@ -47,6 +47,8 @@ class NameLookUp {
   bool Done() const;
   /// None until it is done, and when the name is unknown.
   std::optional<Address> Result() const;
+  /// Why the name was not even looked up, when it was not.
+  std::string Error() const;
 
  private:
   struct Answer;

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <map>
@@ -14,6 +15,14 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+
+// Beyond ENet's interface, this file reads ENet's datagrams itself and changes the resend times of
+// commands that ENet keeps for itself. Both were checked with ENet 1.3.17, which Debian 12 ships,
+// and 1.3.18, which Debian 13 ships. Another version may lay out its datagrams or its peers
+// otherwise, and has to be read again before it is let in here.
+static_assert(ENET_VERSION == ENET_VERSION_CREATE(1, 3, 17) ||
+                  ENET_VERSION == ENET_VERSION_CREATE(1, 3, 18),
+              "endpoint.cpp has not been checked with this version of ENet");
 
 namespace platform {
 namespace {
@@ -31,12 +40,18 @@ constexpr std::size_t kMostWaitingBytes = 64 * kLargestPacket;
 /// nothing would otherwise fill the memory, and slow down ENet, which walks each peer's queue.
 constexpr int kMostUndeliveredPackets = 4096;
 constexpr std::size_t kMostUndeliveredBytesAPeer = std::size_t{256} << 10;
-/// What all peers together may have on its way to them. When that is taken, the one that is
-/// furthest behind is given up.
-constexpr std::size_t kMostUndeliveredBytes = std::size_t{24} << 20;
+/// What all peers together may have ENet hold for them: on its way to them, and come from them but
+/// not yet passed on. When that is taken, the one that holds most is given up.
+constexpr std::size_t kMostHeldBytes = std::size_t{24} << 20;
 /// What ENet keeps beside a packet while it is on its way to one peer, roughly.
 constexpr std::size_t kPacketUpkeep = 256;
-/// Once this much of it has been delivered, the memory goes back to the system.
+/// And beside one that has come, while it waits for those before it.
+constexpr std::size_t kCommandUpkeep = sizeof(ENetIncomingCommand) + sizeof(ENetPacket) + 96;
+/// How far ahead of what a peer has delivered its commands may run. ENet itself keeps up to 28,671
+/// of them behind a gap, which costs memory and, since each is put in its place in a list, time.
+/// An honest sender that is further ahead has its datagram ignored, and sends it again.
+constexpr std::uint16_t kMostCommandsAhead = 256;
+/// Once what is held has fallen by this much, the memory goes back to the system.
 constexpr std::size_t kBytesWorthGivingBack = std::size_t{4} << 20;
 /// Datagrams and events that one poll takes at most, so that a flood cannot hold up the program.
 constexpr int kMostWorkAPoll = 4096;
@@ -68,24 +83,90 @@ struct Reading {
   std::uint16_t peer = ENET_PROTOCOL_MAXIMUM_PEER_ID;
   std::uint8_t session = 0;
   std::optional<std::uint32_t> connectId;
+  /// The caller's own number for the connection that it asks for.
+  std::uint16_t callerPeer = 0;
   /// Of all the packets that it carries a part of.
   std::size_t largestPacket = 0;
+  /// It carries what no peer of ours sends: a packet that is not reliable, or one of no data.
+  bool foreign = false;
+  /// Of its reliable sends, the one that is furthest ahead of `delivered`, and how far.
+  std::optional<std::uint16_t> furthest;
+  std::uint16_t ahead = 0;
+  /// What it may make ENet keep, at most.
+  std::size_t cost = 0;
 };
 
-/// None for a datagram that ENet refuses by itself.
-std::optional<Reading> Read(std::string_view datagram) {
+/// The peer that a datagram names, with the number of its last delivered command.
+Reading ReadHeader(std::uint16_t word) {
+  return {.peer = static_cast<std::uint16_t>(
+              word & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK)),
+          .session = static_cast<std::uint8_t>((word & ENET_PROTOCOL_HEADER_SESSION_MASK) >>
+                                               ENET_PROTOCOL_HEADER_SESSION_SHIFT)};
+}
+
+/// Notes what one command of a datagram asks of its peer, whose last delivered command on the one
+/// channel is `delivered`. Gives the bytes of data that follow it.
+std::size_t ReadCommand(const ENetProtocol& command, std::uint8_t number, std::uint16_t delivered,
+                        Reading& reading) {
+  std::size_t carried = 0;
+  std::size_t packet = 0;
+  switch (number) {
+    case ENET_PROTOCOL_COMMAND_CONNECT:
+      reading.connectId = ENET_NET_TO_HOST_32(command.connect.connectID);
+      reading.callerPeer = ENET_NET_TO_HOST_16(command.connect.outgoingPeerID);
+      return 0;
+    case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
+      packet = carried = ENET_NET_TO_HOST_16(command.sendReliable.dataLength);
+      break;
+    case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
+      carried = ENET_NET_TO_HOST_16(command.sendFragment.dataLength);
+      packet = ENET_NET_TO_HOST_32(command.sendFragment.totalLength);
+      // ENet keeps a bit for each fragment that it is told of.
+      reading.foreign = reading.foreign || ENET_NET_TO_HOST_32(command.sendFragment.fragmentCount) >
+                                               std::max<std::size_t>(packet, 1);
+      break;
+    case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE:
+      carried = ENET_NET_TO_HOST_16(command.sendUnreliable.dataLength);
+      reading.foreign = true;
+      return carried;
+    case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED:
+      carried = ENET_NET_TO_HOST_16(command.sendUnsequenced.dataLength);
+      reading.foreign = true;
+      return carried;
+    case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT:
+      carried = ENET_NET_TO_HOST_16(command.sendFragment.dataLength);
+      reading.foreign = true;
+      return carried;
+    default:
+      return 0;
+  }
+  reading.largestPacket = std::max(reading.largestPacket, packet);
+  reading.foreign = reading.foreign || carried == 0;
+  reading.cost += packet + kCommandUpkeep;
+  const std::uint16_t sequence = ENET_NET_TO_HOST_16(command.header.reliableSequenceNumber);
+  const auto ahead = static_cast<std::uint16_t>(sequence - delivered);
+  // Those behind are copies of what has been delivered, which ENet throws away.
+  if (command.header.channelID == 0 && ahead < 0x8000 && ahead >= reading.ahead) {
+    reading.ahead = ahead;
+    reading.furthest = sequence;
+  }
+  return carried;
+}
+
+/// None for a datagram that ENet refuses by itself. `delivered` gives the number of the last
+/// command that a peer has delivered, or none.
+template <class Delivered>
+std::optional<Reading> Read(std::string_view datagram, const Delivered& delivered) {
   constexpr std::size_t kShortHeader = offsetof(ENetProtocolHeader, sentTime);
   if (datagram.size() < kShortHeader) return std::nullopt;
   const auto word = ENET_NET_TO_HOST_16(Take<std::uint16_t>(datagram));
   if (word & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) return std::nullopt;
-  Reading reading{.peer = static_cast<std::uint16_t>(
-                      word & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK)),
-                  .session = static_cast<std::uint8_t>((word & ENET_PROTOCOL_HEADER_SESSION_MASK) >>
-                                                       ENET_PROTOCOL_HEADER_SESSION_SHIFT)};
+  Reading reading = ReadHeader(word);
   const std::size_t header =
       word & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : kShortHeader;
   if (datagram.size() < header) return std::nullopt;
   datagram.remove_prefix(header);
+  const std::uint16_t last = delivered(reading.peer);
   while (datagram.size() >= sizeof(ENetProtocolCommandHeader)) {
     const auto number = static_cast<std::uint8_t>(datagram[0] & ENET_PROTOCOL_COMMAND_MASK);
     const std::size_t size =
@@ -93,24 +174,7 @@ std::optional<Reading> Read(std::string_view datagram) {
     if (size == 0 || size > datagram.size()) break;
     const auto command = Take<ENetProtocol>(datagram.substr(0, size));
     datagram.remove_prefix(size);
-    std::size_t carried = 0;
-    if (number == ENET_PROTOCOL_COMMAND_CONNECT) {
-      reading.connectId = ENET_NET_TO_HOST_32(command.connect.connectID);
-    } else if (number == ENET_PROTOCOL_COMMAND_SEND_RELIABLE) {
-      carried = ENET_NET_TO_HOST_16(command.sendReliable.dataLength);
-      reading.largestPacket = std::max(reading.largestPacket, carried);
-    } else if (number == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE) {
-      carried = ENET_NET_TO_HOST_16(command.sendUnreliable.dataLength);
-      reading.largestPacket = std::max(reading.largestPacket, carried);
-    } else if (number == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED) {
-      carried = ENET_NET_TO_HOST_16(command.sendUnsequenced.dataLength);
-      reading.largestPacket = std::max(reading.largestPacket, carried);
-    } else if (number == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT ||
-               number == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT) {
-      carried = ENET_NET_TO_HOST_16(command.sendFragment.dataLength);
-      reading.largestPacket = std::max<std::size_t>(
-          reading.largestPacket, ENET_NET_TO_HOST_32(command.sendFragment.totalLength));
-    }
+    const std::size_t carried = ReadCommand(command, number, last, reading);
     datagram.remove_prefix(std::min(carried, datagram.size()));
   }
   return reading;
@@ -122,14 +186,19 @@ struct Endpoint::Host {
   /// ENet's hook for foreign datagrams is not told whose it is.
   static thread_local inline Host* polling = nullptr;
 
-  /// What is on its way to one peer.
+  /// What is on its way to one peer, and what ENet holds of what has come from it.
   struct Backlog {
     int packets = 0;
     std::size_t bytes = 0;
     /// Of all peers, with ENet's upkeep.
     std::size_t* total = nullptr;
+    /// As last counted.
+    std::size_t held = 0;
+    /// The furthest of its commands that ENet has let in, on the connection that bore this id.
+    std::uint16_t furthest = 0;
+    std::uint32_t connectId = 0;
 
-    std::size_t Cost() const { return bytes + packets * kPacketUpkeep; }
+    std::size_t Cost() const { return bytes + packets * kPacketUpkeep + held; }
   };
 
   ENetHost* enet = nullptr;
@@ -138,7 +207,9 @@ struct Endpoint::Host {
   /// By peer. Each packet points to its backlog, so this must outlive `enet`.
   std::vector<Backlog> backlogs;
   std::size_t undeliveredBytes = 0;
-  std::size_t mostUndeliveredBytes = 0;
+  std::size_t heldBytes = 0;
+  /// The most that was held since the memory was last given back.
+  std::size_t mostHeld = 0;
   /// Those whose end the program is yet to be told of. They are sent and given nothing more.
   std::map<Peer, Farewell> endings;
   std::uint32_t lastBackOffCheck = 0;
@@ -161,24 +232,75 @@ struct Endpoint::Host {
       }
       return 1;
     }
-    const std::optional<Reading> reading = Read(datagram);
+    const std::optional<Reading> reading = Read(datagram, [&](std::uint16_t peer) {
+      const bool known = peer < enet->peerCount && enet->peers[peer].channelCount > 0;
+      return known ? enet->peers[peer].channels[0].incomingReliableSequenceNumber
+                   : std::uint16_t{0};
+    });
     if (!reading) return 0;
     if (reading->peer == ENET_PROTOCOL_MAXIMUM_PEER_ID) {
-      return reading->connectId && !self.MayConnect(*reading->connectId) ? 1 : 0;
+      return reading->connectId && !self.MayConnect(*reading) ? 1 : 0;
     }
     if (reading->peer >= enet->peerCount) return 0;
     ENetPeer& peer = enet->peers[reading->peer];
     if (!self.IsFrom(peer, *reading)) return 0;
     if (self.endings.contains(reading->peer)) return 1;
-    if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
-      self.AnswerAgain(peer);
-    } else if (reading->largestPacket > kLargestPacket &&
-               (peer.state == ENET_PEER_STATE_CONNECTED ||
-                peer.state == ENET_PEER_STATE_DISCONNECT_LATER)) {
-      self.endings.emplace(reading->peer, Farewell::BadPacket);
+    const bool connected =
+        peer.state == ENET_PEER_STATE_CONNECTED || peer.state == ENET_PEER_STATE_DISCONNECT_LATER;
+    if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) self.AnswerAgain(peer);
+    if (reading->largestPacket > kLargestPacket || reading->foreign) {
+      if (connected) self.endings.emplace(reading->peer, Farewell::BadPacket);
       return 1;
     }
-    return 0;
+    return self.LetIn(reading->peer, *reading) ? 0 : 1;
+  }
+
+  /// Whether ENet may take a datagram of a peer's. It may not run too far ahead, nor make ENet hold
+  /// more than all may, unless others who hold more make room for it.
+  bool LetIn(Peer peer, const Reading& reading) {
+    if (!reading.furthest) return true;
+    if (reading.ahead > kMostCommandsAhead) return false;
+    Backlog& backlog = backlogs[peer];
+    Recount(peer);
+    MakeRoom(reading.cost);
+    if (endings.contains(peer)) return false;
+    const std::uint16_t wasAhead = Ahead(peer);
+    if (reading.ahead > wasAhead) backlog.furthest = *reading.furthest;
+    backlog.connectId = Peers()[peer].connectID;
+    heldBytes += reading.cost;
+    backlog.held += reading.cost;
+    mostHeld = std::max(mostHeld, heldBytes + undeliveredBytes);
+    return true;
+  }
+
+  /// How many of a peer's commands ENet may be holding behind a gap.
+  std::uint16_t Ahead(Peer peer) const {
+    const ENetPeer& enetPeer = Peers()[peer];
+    const Backlog& backlog = backlogs[peer];
+    if (enetPeer.channelCount == 0 || backlog.connectId != enetPeer.connectID) return 0;
+    const auto ahead = static_cast<std::uint16_t>(
+        backlog.furthest - enetPeer.channels[0].incomingReliableSequenceNumber);
+    return ahead < 0x8000 ? ahead : 0;
+  }
+
+  /// Counts again what ENet holds of what a peer has sent.
+  void Recount(Peer peer) {
+    Backlog& backlog = backlogs[peer];
+    const ENetPeer& enetPeer = Peers()[peer];
+    const std::size_t held = enetPeer.state == ENET_PEER_STATE_DISCONNECTED
+                                 ? 0
+                                 : enetPeer.totalWaitingData + Ahead(peer) * kCommandUpkeep;
+    heldBytes -= backlog.held;
+    heldBytes += backlog.held = held;
+  }
+
+  /// Counts again all who are thought to hold something. Their held packets may have been
+  /// delivered since, or thrown away with their connection.
+  void RecountAll() {
+    if (heldBytes == 0) return;
+    for (Peer peer = 0; peer < std::ssize(backlogs); ++peer) {
+      if (backlogs[peer].held > 0) Recount(peer);
+    }
   }
 
   /// As ENet tells its peers' datagrams from strays.
@@ -191,22 +313,46 @@ struct Endpoint::Host {
   }
 
   /// A request from an address that already has a few connections half made is not even
-  /// answered. One that is asked again is answered again.
-  bool MayConnect(std::uint32_t connectId) {
+  /// answered. One that is asked again is answered again. One for which ENet has no place, or
+  /// none for its address, is told that the endpoint is full, where ENet would say nothing.
+  bool MayConnect(const Reading& reading) {
     if (!options.listens) return false;
     const ENetAddress& from = enet->receivedAddress;
     int halfOpen = 0;
+    int fromThere = 0;
+    bool room = false;
     for (ENetPeer& peer : Peers()) {
-      if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.address.host != from.host) {
+      if (peer.state == ENET_PEER_STATE_DISCONNECTED) {
+        room = true;
         continue;
       }
-      if (peer.address.port == from.port && peer.connectID == connectId) {
-        AnswerAgain(peer);
+      if (peer.address.host != from.host || peer.state == ENET_PEER_STATE_CONNECTING) continue;
+      if (peer.address.port == from.port && peer.connectID == *reading.connectId) {
+        if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) AnswerAgain(peer);
         return true;
       }
-      ++halfOpen;
+      ++fromThere;
+      halfOpen += peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
     }
-    return halfOpen < kMostHalfOpenPerAddress;
+    if (halfOpen >= kMostHalfOpenPerAddress) return false;
+    if (room && fromThere < options.mostPeersPerAddress) return true;
+    SayFull(reading);
+    return false;
+  }
+
+  /// ENet's farewell to a peer that is still asking for its connection.
+  void SayFull(const Reading& reading) const {
+    struct [[gnu::packed]] {
+      std::uint16_t peer;
+      ENetProtocolDisconnect disconnect;
+    } farewell{};
+    farewell.peer = ENET_HOST_TO_NET_16(reading.callerPeer);
+    farewell.disconnect.header.command =
+        int{ENET_PROTOCOL_COMMAND_DISCONNECT} | ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED;
+    farewell.disconnect.header.channelID = 0xFF;
+    farewell.disconnect.data = ENET_HOST_TO_NET_32(static_cast<std::uint32_t>(Farewell::Full));
+    SendBare(*enet, enet->receivedAddress,
+             {reinterpret_cast<const char*>(&farewell), sizeof farewell});
   }
 
   /// Resends the answer to a request for a connection now.
@@ -242,26 +388,27 @@ struct Endpoint::Host {
         peer.nextTimeout = enet->serviceTime;
       }
     }
-    GiveBackMemory();
   }
 
   /// The heap keeps what it has once had, so a burst would hold the memory for good.
   void GiveBackMemory() {
+    const std::size_t held = heldBytes + undeliveredBytes;
+    if (mostHeld - std::min(mostHeld, held) < kBytesWorthGivingBack) return;
 #ifdef __GLIBC__
-    if (mostUndeliveredBytes - undeliveredBytes < kBytesWorthGivingBack) return;
     malloc_trim(0);
 #endif
-    mostUndeliveredBytes = undeliveredBytes;
+    mostHeld = held;
   }
 
-  /// Makes room for a packet of this cost, if need be by giving up those furthest behind.
+  /// Makes room for a packet of this cost, coming or going, if need be by giving up those that
+  /// hold most.
   void MakeRoom(std::size_t cost) {
     const auto promised = [&] {
-      std::size_t bytes = undeliveredBytes;
-      for (const auto& [peer, farewell] : endings) bytes -= backlogs[peer].Cost();
+      std::size_t bytes = undeliveredBytes + heldBytes;
+      for (const auto& [peer, farewell] : endings) bytes -= std::min(bytes, backlogs[peer].Cost());
       return bytes;
     };
-    while (promised() + cost > kMostUndeliveredBytes) {
+    while (promised() + cost > kMostHeldBytes) {
       std::optional<Peer> furthest;
       for (Peer peer = 0; peer < std::ssize(backlogs); ++peer) {
         if (!endings.contains(peer) &&
@@ -269,6 +416,7 @@ struct Endpoint::Host {
           furthest = peer;
         }
       }
+      if (!furthest) return;
       endings.emplace(*furthest, Farewell::TimedOut);
     }
   }
@@ -278,6 +426,7 @@ struct Endpoint::Host {
       const auto [peer, farewell] = *endings.begin();
       endings.erase(endings.begin());
       enet_peer_disconnect_now(&Peers()[peer], static_cast<enet_uint32>(farewell));
+      Recount(peer);
       if (handlers.disconnected) handlers.disconnected(peer, farewell);
     }
   }
@@ -364,7 +513,7 @@ bool Endpoint::Send(Peer peer, std::string_view packet) {
   ++backlog.packets;
   backlog.bytes += packet.size();
   host->undeliveredBytes += packet.size() + kPacketUpkeep;
-  host->mostUndeliveredBytes = std::max(host->mostUndeliveredBytes, host->undeliveredBytes);
+  host->mostHeld = std::max(host->mostHeld, host->heldBytes + host->undeliveredBytes);
   if (enet_peer_send(&host->Peers()[peer], 0, copy) == 0) return true;
   enet_packet_destroy(copy);
   return false;
@@ -373,6 +522,7 @@ bool Endpoint::Send(Peer peer, std::string_view packet) {
 void Endpoint::Drop(Peer peer, Farewell reason) {
   host->endings.erase(peer);
   enet_peer_disconnect_now(&host->Peers()[peer], static_cast<enet_uint32>(reason));
+  host->Recount(peer);
 }
 
 void Endpoint::Close() {
@@ -387,24 +537,32 @@ void Endpoint::Poll(const Handlers& handlers) {
   };
   host->TellEndings(handlers);
   host->LimitBackOff();
+  host->RecountAll();
+  host->GiveBackMemory();
   for (int work = 0, reads = 1; work < kMostWorkAPoll; ++work) {
     ENetEvent event{};
     Host::polling = host.get();
     // An error is one bad datagram, and nothing worse.
+    errno = 0;
     const int result = enet_host_service(host->enet, &event, 0);
+    // ENet's read found the socket empty, so there is nothing to skip either.
+    const bool drained = result == 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
     const Peer peer = event.peer ? event.peer->incomingPeerID : 0;
     if (result <= 0) {
       host->TellEndings(handlers);
-      if (!host->SkipUnreadable(work) || ++reads > kMostReadsAPoll) break;
+      if (drained || !host->SkipUnreadable(work) || ++reads > kMostReadsAPoll) break;
     } else if (event.type == ENET_EVENT_TYPE_CONNECT) {
       host->SetTimeout(event.peer);
+      host->Recount(peer);
       tell(handlers.connected, peer);
     } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
       host->endings.erase(peer);
+      host->Recount(peer);
       tell(handlers.disconnected, peer, static_cast<Farewell>(event.data));
     } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
       const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet,
                                                                       enet_packet_destroy);
+      host->Recount(peer);
       if (packet->dataLength > kLargestPacket) {
         host->endings.emplace(peer, Farewell::BadPacket);
       } else if (!host->endings.contains(peer)) {

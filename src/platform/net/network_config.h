@@ -15,6 +15,8 @@ struct NetworkConfig {
   std::uint16_t beaconPort = 0;
   bool loopbackOnly = true;
   std::uint32_t timeoutMilliseconds = 6000;
+  /// A server that has not answered the game's greeting by then is given up, and tried again.
+  std::uint32_t greetingMilliseconds = 10'000;
 
   static NetworkConfig ForPlay();
 };

@@ -4,6 +4,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/engine.h"
@@ -13,10 +15,11 @@
 namespace platform {
 namespace {
 
-constexpr char kLockFile[] = "wex.lock";
+/// Where the holder leaves its note for later copies.
+constexpr char kNoteFile[] = "wex.lock";
 
-/// The open lock file. Closing it lets go, so does the end of the process. A copy of the process
-/// made by `fork` shares the file, but is not the holder.
+/// The open save folder, locked. Closing it lets go, so does the end of the process. A copy of the
+/// process made by `fork` shares it, but is not the holder.
 struct Lock {
   int file = -1;
   pid_t holder = 0;
@@ -38,19 +41,24 @@ Lock& TheLock() { return PerRun<Lock>(); }
 bool HoldSaveFolder() {
   Lock& lock = TheLock();
   if (lock.Held()) return true;
-  const std::string path = SaveFilePath(kLockFile);
-  std::error_code ignored;  // opening the file will tell
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-  // Not handed on to programs that this one starts, which could outlive it.
-  const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const std::string folder = std::filesystem::path(SaveFilePath(kNoteFile)).parent_path();
+  std::error_code ignored;  // opening the folder will tell
+  std::filesystem::create_directories(folder, ignored);
+  // The folder itself, which can be had whoever made what lies in it, and which is not replaced by
+  // a new note. Not handed on to programs that this one starts, which could outlive it.
+  const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (file < 0) {
-    // A folder where nothing can be written locks nobody out; the store will say what it can.
-    Log("The save folder cannot be locked: " + path);
+    // A folder that cannot be read locks nobody out; the store will say what it can.
+    Log("The save folder cannot be locked: " + folder);
     return true;
   }
   if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+    const int reason = errno;
     close(file);
-    return false;
+    if (reason == EWOULDBLOCK) return false;
+    // As on a file system that has no locks: only another copy's lock keeps this one out.
+    Log("The save folder cannot be locked: " + folder + ": " + std::strerror(reason));
+    return true;
   }
   lock.file = file;
   lock.holder = getpid();
@@ -58,14 +66,15 @@ bool HoldSaveFolder() {
 }
 
 void LeaveNoteForLaterCopies(std::string_view note) {
-  const Lock& lock = TheLock();
-  if (!lock.Held()) return;
-  const int file = lock.file;
-  const bool written = ftruncate(file, 0) == 0 && pwrite(file, note.data(), note.size(), 0) ==
-                                                      static_cast<ssize_t>(note.size());
-  if (!written) Log("No note could be left in the save folder's lock");
+  if (!TheLock().Held()) return;
+  try {
+    // A new file in the place of the old one, so that a reader finds one note or the other.
+    WriteFile(SaveFilePath(kNoteFile), note);
+  } catch (const Failure& failure) {
+    Log(std::string("No note could be left in the save folder: ") + failure.what());
+  }
 }
 
-std::string NoteOfTheHolder() { return ReadFile(SaveFilePath(kLockFile)).value_or(""); }
+std::string NoteOfTheHolder() { return ReadFile(SaveFilePath(kNoteFile)).value_or(""); }
 
 }  // namespace platform

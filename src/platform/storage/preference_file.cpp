@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <utility>
 
@@ -61,17 +64,42 @@ bool MeansDamage(int result) {
   return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
 }
 
+/// What SQLite applies to a database when it opens it. Nothing says which database a log is of.
+constexpr std::array<const char*, 2> kLogs = {"-wal", "-journal"};
+/// Where the store and its logs are copied before a log is applied to them.
+constexpr char kAsFound[] = ".as-found";
+
+/// SQLite takes a file shorter than its header for an empty database, and would begin one over it.
+bool EmptyOrADatabase(const std::string& path) {
+  constexpr std::string_view kHeader("SQLite format 3\0", 16);
+  std::ifstream file(path, std::ios::binary);
+  std::string start(kHeader.size(), '\0');
+  file.read(start.data(), static_cast<std::streamsize>(start.size()));
+  return file.gcount() == 0 || (file.gcount() == std::ssize(kHeader) && start == kHeader);
+}
+
+void RemoveWithLogs(const std::string& path) {
+  std::remove(path.c_str());
+  for (const char* log : kLogs) std::remove((path + log).c_str());
+}
+
 }  // namespace
 
 PreferenceFile::PreferenceFile(std::string filePath, Values& values) : path(std::move(filePath)) {
   std::error_code ignored;  // opening the file will tell
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
 
-  int result = OpenToWrite(values);
-  if (MeansDamage(result) && SetAside()) result = OpenToWrite(values);
-  if (result == SQLITE_OK) return;
+  const bool copied = CopyAsFound();
+  int result = EmptyOrADatabase(path) ? OpenToWrite(values) : SQLITE_NOTADB;
+  if (MeansDamage(result) && SetAside(copied)) result = OpenToWrite(values);
+  if (result == SQLITE_OK) {
+    if (copied)
+      Log("A log beside the preferences was applied; they were kept as " + path + kAsFound);
+    return;
+  }
 
   Log("Nothing can be saved in " + path + ": " + sqlite3_errstr(result));
+  trouble = result;
   if (OpenToRead(values) != SQLITE_OK) values.clear();
   Close();
 }
@@ -80,6 +108,7 @@ int PreferenceFile::OpenToWrite(Values& values) {
   int result = sqlite3_open(path.c_str(), &database);
   if (result == SQLITE_OK) result = sqlite3_busy_timeout(database, kBusyMilliseconds);
   if (result == SQLITE_OK) result = CheckIntegrity();
+  if (result == SQLITE_OK) result = CheckItIsOurs();
   if (result == SQLITE_OK) {
     // With a write-ahead log, NORMAL can lose the last commits to a power cut but never mixes them.
     result =
@@ -105,6 +134,36 @@ int PreferenceFile::CheckIntegrity() {
   return TextAt(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
+int PreferenceFile::CheckItIsOurs() {
+  // A database with no table at all is one that a first run began and never finished.
+  const Statement tables =
+      Prepare(database,
+              "SELECT count(*), sum(name = 'preferences') FROM sqlite_master WHERE type = 'table'");
+  if (!tables || sqlite3_step(tables.get()) != SQLITE_ROW) return sqlite3_errcode(database);
+  const bool others = sqlite3_column_int(tables.get(), 0) > 0;
+  return others && sqlite3_column_int(tables.get(), 1) == 0 ? SQLITE_NOTADB : SQLITE_OK;
+}
+
+bool PreferenceFile::CopyAsFound() const {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const auto present = [&error](const std::string& file) { return fs::exists(file, error); };
+  if (std::none_of(kLogs.begin(), kLogs.end(),
+                   [&](const char* log) { return present(path + log); })) {
+    return false;
+  }
+  const std::string copy = path + kAsFound;
+  RemoveWithLogs(copy);
+  bool copied = !present(path) || fs::copy_file(path, copy, error);
+  for (const char* log : kLogs) {
+    if (copied && present(path + log)) copied = fs::copy_file(path + log, copy + log, error);
+  }
+  if (copied) return true;
+  Log("The preferences could not be copied before their log was applied: " + error.message());
+  RemoveWithLogs(copy);
+  return false;
+}
+
 int PreferenceFile::ReadAll(Values& values) {
   values.clear();
   const Statement rows = Prepare(database, "SELECT key, value FROM preferences");
@@ -116,14 +175,17 @@ int PreferenceFile::ReadAll(Values& values) {
   return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
-bool PreferenceFile::SetAside() {
+bool PreferenceFile::SetAside(bool copied) {
   std::string aside = path + ".damaged";
   for (int copy = 2; FileExists(aside); ++copy) aside = path + ".damaged-" + std::to_string(copy);
   // Closing must not fold the write-ahead log into the damaged file: both are kept as they are.
-  sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (database) sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   Close();
-  if (std::rename(path.c_str(), aside.c_str()) != 0) return false;
-  std::rename((path + "-wal").c_str(), (aside + "-wal").c_str());
+  // What SQLite made of a store and its log is not what the player had: the copies are.
+  const std::string kept = copied ? path + kAsFound : path;
+  if (!FileExists(kept) || std::rename(kept.c_str(), aside.c_str()) != 0) return false;
+  for (const char* log : kLogs) std::rename((kept + log).c_str(), (aside + log).c_str());
+  RemoveWithLogs(path);
   std::remove((path + "-shm").c_str());
   Log("The preferences were damaged, and have been set aside as " + aside);
   return true;
@@ -139,6 +201,9 @@ bool PreferenceFile::Write(const std::set<std::string>& keys, const Values& valu
   if (result == SQLITE_OK) return true;
 
   Log(std::string("The preferences could not be saved: ") + sqlite3_errstr(result));
+  // What the disk refuses, as opposed to what the database itself rejects.
+  const int kind = result & 0xff;
+  if (kind == SQLITE_FULL || kind == SQLITE_IOERR || kind == SQLITE_READONLY) trouble = result;
   Run("ROLLBACK");
   return false;
 }

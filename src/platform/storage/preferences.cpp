@@ -1,5 +1,9 @@
 #include "platform/storage/preferences.h"
 
+#include <sqlite3.h>
+#include <sys/statvfs.h>
+
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -58,6 +62,12 @@ T Get(std::string_view key, T otherwise) {
 
 bool HasKey(std::string_view key) { return TheStore().values.contains(key); }
 
+bool HoldsInt(std::string_view key) {
+  const Values& values = TheStore().values;
+  const auto found = values.find(key);
+  return found != values.end() && std::holds_alternative<int>(found->second);
+}
+
 int GetInt(std::string_view key, int otherwise) { return Get(key, otherwise); }
 
 float GetFloat(std::string_view key, float otherwise) { return Get(key, otherwise); }
@@ -91,6 +101,26 @@ bool Commit() {
   if (!written) store.TakeBackAllBut(0);
   store.changes.clear();
   return written;
+}
+
+Trouble WhyChangesMayNotLast() {
+  switch (TheStore().file.Trouble() & 0xff) {
+    case SQLITE_OK:
+      break;
+    case SQLITE_FULL:
+      return Trouble::kDiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return Trouble::kReadOnly;
+    default:
+      return Trouble::kOther;
+  }
+  struct statvfs disk {};
+  const std::string folder = std::filesystem::path(SaveFilePath("preferences.db")).parent_path();
+  return statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0 ? Trouble::kDiskFull
+                                                                   : Trouble::kNone;
 }
 
 Transaction::Transaction() : earlierChanges(TheStore().changes.size()) {

@@ -9,6 +9,8 @@
 namespace platform::prefs {
 
 bool HasKey(std::string_view key);
+/// Whether the key holds a whole number, as opposed to nothing or a value of another type.
+bool HoldsInt(std::string_view key);
 // A key that is missing, or holds another type, gives `otherwise`.
 int GetInt(std::string_view key, int otherwise = 0);
 float GetFloat(std::string_view key, float otherwise = 0);
@@ -23,6 +25,11 @@ void DeleteAll();
 /// Writes all changes since the last commit, or none of them: when it fails it logs why, takes
 /// them back and gives false.
 [[nodiscard]] bool Commit();
+
+/// Why what changes in this run may not last: the store could not be opened to write, or the disk
+/// failed a commit, or has no room left.
+enum class Trouble { kNone, kDiskFull, kReadOnly, kOther };
+Trouble WhyChangesMayNotLast();
 
 /// Joins the commits made during its life into one. They report success and write nothing, and it
 /// is this one's `Commit` that tells. Ending without that takes its changes back. They can nest.

@@ -64,6 +64,14 @@ void Zombie::BeginAttack(Property& building) {
   }
 }
 
+Ref<Property> Zombie::TargetBuilding() {
+  if (!currentTarget) return nullptr;
+  if (!siege.target || &siege.target->Object() != currentTarget.Get()) {
+    siege.target = currentTarget->Get<Property>();
+  }
+  return siege.target;
+}
+
 Ref<Property> Zombie::TouchedBuilding() const {
   constexpr Vec2 kLeeway{0.1f, 0.1f};
   const Rect figure = bc2d->Bounds();
@@ -95,7 +103,7 @@ bool Zombie::ResumeAttackWhenBlocked() {
 bool Zombie::AttackingProperty() {
   if (GoAfterPlayer()) return true;
   Halt();
-  const Ref<Property> building = currentTarget ? currentTarget->Get<Property>() : nullptr;
+  const Ref<Property> building = TargetBuilding();
   if (!building) {
     GiveUpAttack();
     return true;

@@ -53,8 +53,10 @@ void DrawHeadings(const gui::Style& style) {
 }
 
 void ChooseControl(Control type) {
-  UserSettings::playerControlType = type;
-  UserSettings::SaveUserPreferences();
+  UserSettings::SaveTogether([type] {
+    UserSettings::playerControlType = type;
+    UserSettings::SaveUserPreferences();
+  });
   const auto session = type == Control::TILT ? platform::FindWithTag("GameEngine") : nullptr;
   if (const auto logic = session ? session->Get<GameLogic>() : nullptr) logic->ShowJoystick();
 }
@@ -98,8 +100,10 @@ void DrawChannel(Rect column, const TexturePtr& picture, const gui::Style& style
   const Rect track{area.Centre().x - width / 2, area.Max().y - 60, width, 20};
   level = gui::Slider(track, level);
   if (level != profileLevel) {
-    profileLevel = level;
-    UserSettings::SaveUserPreferences();
+    UserSettings::SaveTogether([&] {
+      profileLevel = level;
+      UserSettings::SaveUserPreferences();
+    });
   }
   const Rect scale{track.x, track.Max().y + 10, width, 30};
   gui::Label(scale, "0", Aligned(style, Align::UpperLeft));
@@ -167,13 +171,17 @@ void DontDestroy::AddOptionArea(Rect area, const TexturePtr& texture, std::strin
 }
 
 void DontDestroy::AdjustSoundFX() {
-  UserSettings::soundFXOn = !UserSettings::soundFXOn;
-  UserSettings::SaveUserPreferences();
+  UserSettings::SaveTogether([] {
+    UserSettings::soundFXOn = !UserSettings::soundFXOn;
+    UserSettings::SaveUserPreferences();
+  });
 }
 
 void DontDestroy::AdjustMusic() {
-  UserSettings::musicOn = !UserSettings::musicOn;
-  UserSettings::SaveUserPreferences();
+  UserSettings::SaveTogether([] {
+    UserSettings::musicOn = !UserSettings::musicOn;
+    UserSettings::SaveUserPreferences();
+  });
 }
 
 void DontDestroy::PrintOutGuiStyle(std::string_view title, const gui::Style& style) {

@@ -3,6 +3,8 @@
 
 #include "platform/device/device.h"
 #include "platform/device/numbers.h"
+#include "platform/log.h"
+#include "platform/storage/preferences.h"
 #include "platform/strings.h"
 #include "services/encrypted_prefs_store.h"
 #include "services/user_settings.h"
@@ -45,6 +47,14 @@ std::optional<int> Unbind(const std::string& text, const std::string& operation,
   return number.value_or(0);
 }
 
+/// Only a bare number is the older form. A bound text that fails its check is damaged: it counts as
+/// nothing in this run, and stays as it is for a later one, or for whoever mends it.
+bool Damaged(const std::string& key) {
+  if (!EncryptedPrefsStore::HasKey(key) || platform::prefs::HoldsInt(key)) return false;
+  platform::Log("The stored " + key + " is damaged: it counts as 0 now, and is kept as it is");
+  return true;
+}
+
 bool SaveBound(int value, const std::string& key, const std::string& operation,
                const std::string& subject) {
   if (UserSettings::SaveGamerStringValue(Bind(value), key)) return true;
@@ -78,6 +88,7 @@ int UserSettings::GetGamerSpecialIntValue(const std::string& key, int defaultVal
   if (platform::IsBlank(key)) return -1;
   const std::string text = EncryptedPrefsStore::GetString(key, kNotBound);
   if (text == kNotBound) {
+    if (Damaged(key)) return 0;
     const int older = EncryptedPrefsStore::GetInt(key, defaultValue);
     SaveGamerSpecialIntValue(older, key);
     return older;
@@ -93,6 +104,7 @@ bool UserSettings::GetGamerSpecialBoolValue(const std::string& key, bool default
   const std::string text = EncryptedPrefsStore::GetString(key, kNotBound);
   Note(operation, "key: '" + key + "', specialIntStr: " + text);
   if (text == kNotBound) {
+    if (Damaged(key)) return false;
     const bool older = EncryptedPrefsStore::GetInt(key, defaultValue) != 0;
     SaveGamerSpecialBoolValue(older, key);
     return older;
@@ -103,7 +115,9 @@ bool UserSettings::GetGamerSpecialBoolValue(const std::string& key, bool default
 void UserSettings::LoadCoins() {
   const std::string operation = "GetSavedSettings";
   const std::string text = EncryptedPrefsStore::GetString(gamerCoinsConst, kCoinsNotBound);
-  if (text == kCoinsNotBound) {
+  if (text == kCoinsNotBound && Damaged(gamerCoinsConst)) {
+    gamerCoins = 0;
+  } else if (text == kCoinsNotBound) {
     gamerCoins = EncryptedPrefsStore::GetInt(gamerCoinsConst, 0);
     Note(operation, "int UserSettings.gamerCoins: " + std::to_string(gamerCoins));
     const bool saved = SaveGamerStringValue(Bind(gamerCoins), gamerCoinsConst);

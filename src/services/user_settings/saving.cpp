@@ -174,9 +174,11 @@ void UserSettings::AddAvatarToBoughtAvatarsList(std::string_view name) {
   Store(gamerBoughtAvatarsConst, gamerBoughtAvatars);
 }
 
-void UserSettings::AddToCount(int amount, int& count, const std::string& key) {
-  count = SaturatingAdd(count, amount);
-  SaveGamerIntValue(count, key);
+bool UserSettings::AddToCount(int amount, int& count, const std::string& key) {
+  const int total = SaturatingAdd(count, amount);
+  if (!SaveGamerIntValue(total, key)) return false;
+  count = total;
+  return true;
 }
 
 bool UserSettings::SaveGamerIntValue(int value, const std::string& key) {

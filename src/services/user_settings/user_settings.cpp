@@ -1,5 +1,7 @@
 #include "services/user_settings.h"
 
+#include <vector>
+
 #include "platform/audio/audio.h"
 #include "platform/device/numbers.h"
 #include "platform/input/input.h"
@@ -18,11 +20,6 @@ namespace {
 using platform::BoolText;
 using platform::FormatFloat;
 
-template <class... Fields>
-std::function<void()> Remember(Fields&... fields) {
-  return [&fields..., ... values = fields] { ((fields = values), ...); };
-}
-
 std::string Bit(bool value) { return value ? "1" : "0"; }
 
 std::string CharacterName() {
@@ -32,25 +29,13 @@ std::string CharacterName() {
 }  // namespace
 
 std::function<void()> UserSettings::RememberFields() {
-  return Remember(
-      musicLevel, soundFXLevel, musicOn, soundFXOn, vibrationOn, hudOnTheLeft, playerControlType,
-      playAsTobin, gamerChosenLanguage, sendAnonymousMachineData, sendAnonymousUsageData,
-      anonymousMachineDataSent, gamerTag, gamerTagSource, gamerAvatarName, gamerAvatarSource,
-      gamerFrameType, facebookFriends, friendsList, highestScore, playersCurrentXP,
-      playersCurrentXPLevel, playersNextXPLevel, gamerMaxAvailableLevel, gamerMaxShownLevel,
-      gamerMaxPlayedLevel, gamerBoughtAvatars, gamerBoughtAvatarsList, playerStats, gamerCoins,
-      gamerSecretNeighbourSaved, gamerNoAdverts, gamerPlayInHalloweenCostume,
-      gamerPlayWithHalloweenMap, gamerSkin, firstTimePlayed, gamerBeenToShop, gamerHowToPlayVisited,
-      gamerHowToPlayMPVisited, gamerSurveyDialogDisplayed, gamerFirstTime, totalTimePlayed,
-      levelsPlayed, gamerLevelsPlayed, gamerZombiesKilled, gamerBonusesUsed, gamerBuildingsSaved,
-      gamerRoundThirtyReached, gamerSinglePlayerZombiesKilled, gamerSinglePlayerBonusesUsed,
-      gamerSinglePlayerBuildingsLost, gamerSinglePlayerGamesPlayed, gamerSinglePlayerGamesWon,
-      gamerSinglePlayerGamesLost, gamerSinglePlayerCoinsRecovered,
-      gamerSinglePlayerLongestGamePlayed, gamerSinglePlayerTotalTimePlayed,
-      gamerSinglePlayerGameTime, gamerMultiPlayerZombiesKilled, gamerMultiPlayerBonusesUsed,
-      gamerMultiPlayerBuildingsLost, gamerMultiPlayerGamesPlayed, gamerMultiPlayerGamesWon,
-      gamerMultiPlayerGamesLost, gamerMultiPlayerCoinsRecovered, gamerMultiPlayerLongestGamePlayed,
-      gamerMultiPlayerTotalTimePlayed, gamerMultiPlayerGameTime);
+  std::vector<std::function<void()>> restores;
+#define WEX_REMEMBER_FIELD(type, name, first) restores.emplace_back([kept = name] { name = kept; });
+  WEX_PROFILE_FIELDS(WEX_REMEMBER_FIELD)
+#undef WEX_REMEMBER_FIELD
+  return [restores = std::move(restores)] {
+    for (const auto& restore : restores) restore();
+  };
 }
 
 const std::function<void()> UserSettings::restoreDefaults = RememberFields();

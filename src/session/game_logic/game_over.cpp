@@ -21,10 +21,12 @@ using enum GameLogic::GameState;
 
 void AddPlayTime(int seconds, int& total, const char* totalKey, int& longest,
                  const char* longestKey) {
-  UserSettings::AddToCount(seconds, total, totalKey);
-  if (seconds <= longest) return;
-  longest = seconds;
-  UserSettings::SaveGamerIntValue(longest, longestKey);
+  // Both or neither: a longest game beyond the total time would be a lie.
+  UserSettings::SaveTogether([&] {
+    UserSettings::AddToCount(seconds, total, totalKey);
+    if (seconds > longest && UserSettings::SaveGamerIntValue(seconds, longestKey))
+      longest = seconds;
+  });
 }
 
 std::string TextOf(const GameInfoPtr& record) { return record ? record->ToString() : ""; }

@@ -121,8 +121,11 @@ void HUD::ControllerSettingChanged(int newControlType) {
   for (const auto& button : buttons) ShowPicture(button, platform::WholeSprite(plain, {0, 0}));
 
   if (newControlType >= 0 && newControlType < std::ssize(buttons)) {
-    UserSettings::playerControlType = static_cast<UserSettings::PlayerControlType>(newControlType);
-    UserSettings::SaveUserPreferences();
+    UserSettings::SaveTogether([newControlType] {
+      UserSettings::playerControlType =
+          static_cast<UserSettings::PlayerControlType>(newControlType);
+      UserSettings::SaveUserPreferences();
+    });
     if (gameLogic) gameLogic->ShowJoystick();
     const TexturePtr copy =
         plain ? MergeTexture2D({plain}, plain->Width(), plain->Height()) : nullptr;

@@ -32,9 +32,11 @@ void HUD::ShowRoomState() {
   }
   if (inRoom) return;
   WexHelper::SetCustomText(start.mpWaitingForPlayerText, "WaitingForPlayer");
+  const RoomMatchClient* client = gameLogic->LocalMPPlayer();
   WexHelper::SetCustomText(start.mpHintText, state == RoomClientState::CONNECTED_TO_MASTER
                                                  ? "HostOrJoin"
-                                                 : "LookingForServer");
+                                             : client && client->ServerFull() ? "ServerFull"
+                                                                              : "LookingForServer");
 }
 
 void HUD::EnableDisableOnlyHostButtons(bool enable) {

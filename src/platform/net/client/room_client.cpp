@@ -35,9 +35,10 @@ std::optional<std::map<int, std::string>> NumberedNames(const Table* table) {
   std::map<int, std::string> names;
   for (const auto& [key, value] : *table) {
     int number = 0;
-    std::from_chars(key.data(), key.data() + key.size(), number);
+    const char* end = key.data() + key.size();
+    const auto [stop, error] = std::from_chars(key.data(), end, number);
     const auto* name = std::get_if<std::string>(&value);
-    if (number < 1 || !name) return std::nullopt;
+    if (error != std::errc{} || stop != end || number < 1 || !name) return std::nullopt;
     names[number] = *name;
   }
   return names;
@@ -131,8 +132,18 @@ bool RoomClient::RaiseEvent(int code, const Table& content) {
          link->Send(protocol::EventPacket(static_cast<std::uint8_t>(code), content));
 }
 
+bool RoomClient::ServerFull() const {
+  return state == CONNECTING_TO_NAME_SERVER && link && link->ServerFull();
+}
+
 void RoomClient::Service() {
   while (DispatchIncoming()) {
+  }
+  // A server that takes the connection and never answers would otherwise hold the game for good.
+  if (state == CONNECTING_TO_MASTER &&
+      NetworkMilliseconds() - greetedAt > Config().network.greetingMilliseconds) {
+    ReportError("The room server at " + ServerAddress() + " has not answered the greeting.");
+    LoseLink(DisconnectCause::TimedOut);
   }
   SendOutgoing();
 }
@@ -192,6 +203,7 @@ void RoomClient::Greet() {
   SetState(CONNECTED_TO_NAME_SERVER);
   const Table greeting{
       {"app", appId}, {"version", version}, {"lobby", lobby}, {"name", localMember.nickname}};
+  greetedAt = NetworkMilliseconds();
   if (Request(CONNECTED_TO_NAME_SERVER, CONNECTING_TO_MASTER, Op::Hello, greeting)) {
     OnLinkStatusChanged(LinkStatus::Connect);
   }

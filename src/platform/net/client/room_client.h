@@ -93,6 +93,8 @@ class RoomClient {
   /// On the master or in a room, with no request under way.
   bool IsConnectedAndReady() const;
   DisconnectCause Cause() const { return cause; }
+  /// Still connecting, to a server that has said that it is full.
+  bool ServerFull() const;
   const std::string& Region() const { return region; }
   /// The one server serves them all from one pool.
   static std::vector<std::string> Regions() { return {"eu", "us"}; }
@@ -149,6 +151,8 @@ class RoomClient {
   std::string region;
   RoomClientState state = RoomClientState::DISCONNECTED;
   DisconnectCause cause = DisconnectCause::None;
+  /// When the greeting went out, while it is unanswered.
+  std::uint32_t greetedAt = 0;
   int roomCount = 0;
   std::optional<Room> room;
   std::unique_ptr<ServerLink> link;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/net/client/network.h"
 
 namespace platform {
@@ -33,6 +34,7 @@ std::optional<ServerLink::Arrival> ServerLink::Receive() {
         .connected =
             [&](Endpoint::Peer) {
               connected = true;
+              full = false;
               arrivals.push_back({Kind::Connected});
             },
         .received =
@@ -44,6 +46,8 @@ std::optional<ServerLink::Arrival> ServerLink::Receive() {
               if (std::exchange(connected, false)) {
                 arrivals.push_back({Kind::Disconnected, {}, farewell});
               } else {
+                // It goes on asking, so as to come in once there is a place.
+                full = farewell == Farewell::Full;
                 server.reset();
               }
             },
@@ -74,6 +78,9 @@ void ServerLink::KeepLooking() {
   }
   if (lookUp && lookUp->Done()) {
     if (const auto address = lookUp->Result()) Connect(*address);
+    if (const std::string error = lookUp->Error(); !error.empty() && searches == 1) {
+      Log("The room server is not looked for: " + error + ".");
+    }
     lookUp.reset();
   }
 }

@@ -23,6 +23,8 @@ class ServerLink {
 
   /// Empty until the server is found.
   const std::string& ServerAddress() const { return serverAddress; }
+  /// The server has said that it has no place, and has not let it in since.
+  bool ServerFull() const { return full; }
   bool Send(std::string_view packet);
   void Flush();
   /// The next thing that has happened, if any.
@@ -38,6 +40,7 @@ class ServerLink {
   std::optional<NameLookUp> lookUp;
   std::optional<Endpoint::Peer> server;
   bool connected = false;
+  bool full = false;
   int searches = 0;
   std::uint32_t lastSearch = 0;
   std::deque<Arrival> arrivals;
