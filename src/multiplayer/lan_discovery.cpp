@@ -36,7 +36,13 @@ void LANDiscovery::OnBeaconHeard(const std::string& fromAddress, const std::stri
   FromAddress = fromAddress;
   Data = data;
   // A beacon that names another device would send whoever follows it there.
-  if (data == fromAddress) broadcastReceived.Raise(fromAddress, Server());
+  if (data != fromAddress) return;
+  hostHeardInFrame = platform::FrameCount();
+  broadcastReceived.Raise(fromAddress, Server());
+}
+
+bool LANDiscovery::HostFellSilent() const {
+  return IsRunning() && !Server() && platform::FrameCount() - hostHeardInFrame > kSilentFrames;
 }
 
 std::string LANDiscovery::PayloadFor(const platform::Address& own) const { return own.HostText(); }

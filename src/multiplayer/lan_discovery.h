@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/net/client/lan_beacon.h"
 #include "platform/scene/event.h"
 
@@ -30,10 +32,19 @@ class LANDiscovery : public platform::LanBeacon {
 
   /// Raises `broadcastReceived` only for a beacon that names the address it came from.
   void OnBeaconHeard(const std::string& fromAddress, const std::string& data) override;
+  /// While it listens: no such beacon has come for a few of its periods, so the host that sent
+  /// the last one has stopped offering.
+  bool HostFellSilent() const;
 
  protected:
   /// Each interface's own address, so that whoever reads the payload finds this device.
   std::string PayloadFor(const platform::Address& own) const override;
+
+ private:
+  /// Four beacons' worth.
+  static constexpr std::int64_t kSilentFrames = 2 * platform::kFramesPerSecond;
+
+  std::int64_t hostHeardInFrame = 0;
 };
 
 }  // namespace wex

@@ -198,6 +198,8 @@ class LobbyManager : public MatchLink {
   void StopBroadcasting();
   /// Gives up whatever is hosted or joined, and shows the dialog as it was at first.
   void ReturnToIdle();
+  /// Withdraws the offer of a host on the LAN that has stopped sending its beacon.
+  void ForgetSilentHost();
   /// The same, and tells the player why.
   void GiveUp(const char* headingKey, const char* adviceKey);
 

@@ -29,6 +29,12 @@ void NetworkHandler::TellSession(GameLogic::GameState state) {
   if (Instance) Instance->SetGameState(state);
 }
 
+void NetworkHandler::TellSessionLinkLost() {
+  if (!Instance) return;
+  if (Instance->GameLogicScript) return Instance->GameLogicScript->LoseOwnLink();
+  Instance->SetGameState(GameLogic::GameState::PLAYER_DROPPED_OUT);
+}
+
 void NetworkHandler::SetGameState(GameLogic::GameState state) {
   if (GameLogicScript) {
     GameLogicScript->SetGameState(state, nullptr);

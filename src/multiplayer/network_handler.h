@@ -17,6 +17,8 @@ class NetworkHandler : public platform::Component {
   // From the link. What comes before the session is bound is kept until it is.
   /// `SetGameState` of the instance, if there is one.
   static void TellSession(GameLogic::GameState state);
+  /// That the link to the host has gone, which is a drop-out of this device's own.
+  static void TellSessionLinkLost();
   void SetGameState(GameLogic::GameState state);
   void SetGameLevel(int level);
   void RunCachedValues();

@@ -35,6 +35,8 @@ struct GameInfo {
   int Milo = 0;        ///< uses of the secret neighbour's bonus
   int Level = -1;      ///< the round reached
   int State = 0;       ///< a `GameLogic::GameState`
+  /// A drop-out that this device's own link caused, not the opponent: it never travels.
+  bool OwnLinkLost = false;
 
   bool operator==(const GameInfo&) const = default;
 

@@ -134,6 +134,8 @@ class GameLogic : public platform::Component {
   GameState GetGameState() const { return currentGameState; }
   /// The way in for what the other device says: the start, or an end.
   void SetGameState(GameState newGameState, GameInfoPtr oppositionInfo);
+  /// A drop-out of this device's own making: its link to the server or the host went.
+  void LoseOwnLink();
   void NextLevel();
   platform::Routine StartNextLevel(float wait);
   void ShowProperty(bool show);
@@ -188,6 +190,9 @@ class GameLogic : public platform::Component {
   void ShowAreYouSureDialog(bool show);
   void CancelAreYouSure();
   void QuitAreYouSure();
+  /// Escape, as which the phone's back key arrives too: the pause button, or the way back out of
+  /// the dialog it opened.
+  void EscapePressed();
   /// Closes the two-player start dialog.
   void StartMPGame();
   /// Closes its how-to-play panel.
@@ -338,6 +343,8 @@ class GameLogic : public platform::Component {
 
   void StartMatch(GameInfoPtr oppositionInfo);
   void EndRoundIfCleared();
+  /// Deals the round's zombies again when neither map of a match has any left.
+  void KeepTheMatchGoing();
   void DrawGhostInterval();
   void RaiseGhostIfDue(int typeOfZombie);
   void CountSpree(int score);
@@ -411,11 +418,15 @@ class GameLogic : public platform::Component {
     int totalCoins = 0;
     /// A kill emptied the map while the game was paused.
     bool clearedDuringPause = false;
+    /// Game seconds for which neither map of a match has had a zombie or a ghost.
+    float bothMapsEmptyFor = 0;
   } tally;
 
   struct Link {
     /// The game began in a room, and so ends with it.
     bool metInRoom = false;
+    /// This device lost its server, or its host on the LAN; nobody told it that the other left.
+    bool ownLost = false;
     /// When the room client last had a server, or was looking for one.
     platform::Ticks lastBusy = 0;
     /// For the greeting of a guest who has entered this host's room.

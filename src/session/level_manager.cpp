@@ -31,13 +31,22 @@ LevelManager::LevelManager(Ref<GlobalFlock> globalFlock, int currentHighScore,
 void LevelManager::StartNewLevel() {
   levelsArrayList.push_back({.levelNumber = currentRound, .levelStartTime = platform::Now()});
   MiloOffered = false;
-  const auto [normal, super] =
-      SplitZombies(DontDestroy::Fibonacci(currentRound + 1), MaxZombiesOnScreen);
+  const auto [normal, super] = RoundsZombies();
   // What the opponent sent during the countdown is still to come.
   const bool sentByOpponent = DontDestroy::Instance && !DontDestroy::Instance->IsSinglePlayerGame();
   globalFlock->SetNumberOfZombies(
       SaturatingAdd(normal, sentByOpponent ? globalFlock->numberOfZombies : 0),
       SaturatingAdd(super, sentByOpponent ? globalFlock->numberOfSuperZombies : 0));
+}
+
+void LevelManager::DealRoundAgain() {
+  const auto [normal, super] = RoundsZombies();
+  globalFlock->AddANumberOfZombies(normal, false);
+  globalFlock->AddANumberOfZombies(super, true);
+}
+
+RoundZombies LevelManager::RoundsZombies() const {
+  return SplitZombies(DontDestroy::Fibonacci(currentRound + 1), MaxZombiesOnScreen);
 }
 
 bool LevelManager::AddLevelScore(int points) {

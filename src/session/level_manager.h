@@ -43,6 +43,8 @@ class LevelManager {
 
   /// Opens the present round and hands its zombies to the spawner.
   void StartNewLevel();
+  /// Hands the spawner the present round's zombies once more, and opens nothing.
+  void DealRoundAgain();
   // These two change nothing, and give false, before the first round has started.
   bool AddLevelScore(int points);
   bool LevelFinished();
@@ -62,6 +64,7 @@ class LevelManager {
   int totalScore = 0;
   int currentHighScore;
   int currentRound = 1;
+  RoundZombies RoundsZombies() const;
   Ref<GlobalFlock> globalFlock;
   /// The last is the present round's.
   std::vector<LevelDetails> levelsArrayList;

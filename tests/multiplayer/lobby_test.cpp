@@ -143,12 +143,26 @@ TEST_F(LobbyRoad, AGuestWhoLeavesDropsOutAndNobodyTakesTheSeat) {
   OpenLobby();
   HostOnLan().StopClient();
   ASSERT_TRUE(SettleIn(PLAYER_DROPPED_OUT));
+  EXPECT_FALSE(DontDestroy::Instance->CurrentPlayersInfo->OwnLinkLost);
   LinkPeer& late = NewLinkPeer();
   late.StartClient();
   ASSERT_TRUE(Settle([&] { return late.linked || !LobbyManager::s_Singleton; }));
   late.Say(1002, LinkMessage::Integer(0));
   ASSERT_TRUE(Settle([&] { return !late.linked; }));
   EXPECT_EQ(late.Heard(1003), 0);
+}
+
+TEST_F(LobbyRoad, AGuestWhoLosesItsHostHasLostItsOwnLink) {
+  OpenLobby();
+  LinkPeer& host = NewLinkPeer();
+  ASSERT_TRUE(host.StartHost());
+  JoinOnLan();
+  ASSERT_TRUE(Settle([&] { return host.Heard(1002) == 1; }));
+  host.Say(1003, LinkMessage::Integer(1));
+  ASSERT_TRUE(SettleIn(COUNTING));
+  host.StopHost();
+  ASSERT_TRUE(SettleIn(PLAYER_DROPPED_OUT));
+  EXPECT_TRUE(DontDestroy::Instance->CurrentPlayersInfo->OwnLinkLost);
 }
 
 TEST_F(LobbyRoad, AStrangerWhoBreaksTheProtocolIsDroppedAndTheHostGoesOnOffering) {
@@ -263,6 +277,20 @@ TEST_F(LobbyRoad, OnlyABeaconWithAnAddressIsFollowed) {
   EXPECT_EQ(DontDestroy::Instance->CurrentGameLevel, 3);
   host.Say(kStatus, StatusIn(LOST_PLAYER_DEAD).Pack());
   EXPECT_TRUE(SettleIn(WON));
+}
+
+TEST_F(LobbyRoad, AHostThatNoBeaconRenewsIsNoLongerOffered) {
+  OpenLobby();
+  SceneObject& beacon = NewBeacon("127.0.0.1");
+  ASSERT_TRUE(SettleOn("JoinLANBrownButton"));
+  RunFor(5s);
+  EXPECT_TRUE(Find("JoinLANBrownButton")) << "renewed twice a second";
+  DestroyNow(beacon);
+  RunFor(3s);
+  EXPECT_FALSE(Find("JoinLANBrownButton"));
+  EXPECT_FALSE(Lobby().CanJoinOnLan());
+  NewBeacon("127.0.0.1");
+  EXPECT_TRUE(SettleOn("JoinLANBrownButton"));
 }
 
 TEST_F(LobbyRoad, WhatGoesWrongOnTheLanIsToldAndLeavesAWayOn) {

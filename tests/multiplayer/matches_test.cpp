@@ -203,7 +203,8 @@ class Match : public ResultsPlay {
   }
 
   /// A game whose link is cut after its first kill. It plays no further, so that it cannot lose.
-  Process DeviceThatIsLeftAlone(Road road, Side side) {
+  /// Either the server tells it that the other has gone, or it loses the server or the host.
+  Process DeviceThatIsLeftAlone(Road road, Side side, bool losesOwnLink) {
     return Device(side, [=, this] {
       Meet(road, side);
       PlayUntil(Paced(1ms, [] { return Kills() > 0 || IsOver(); }), 1h);
@@ -211,7 +212,8 @@ class Match : public ResultsPlay {
       PlayUntil(Paced(16ms, IsOver), 1h, {.tapsPerSecond = 0.5f});
       EXPECT_EQ(Session().GetGameState(), PLAYER_DROPPED_OUT);
       ReachResults();
-      EXPECT_EQ(TextOf("TauntText"), Translate("OtherPlayerDroppedOut"));
+      EXPECT_EQ(TextOf("TauntText"),
+                Translate(losesOwnLink ? "OwnLinkLost" : "OtherPlayerDroppedOut"));
     });
   }
 
@@ -251,15 +253,16 @@ class CutMatch : public Match, public ::testing::WithParamInterface<Accident> {}
 TEST_P(CutMatch, EndsAsADropOut) {
   config.network.timeoutMilliseconds = kCutTimeout;
   Process server = Server();
-  Process host = DeviceThatIsLeftAlone(GetParam().road, Side::Host);
-  Process guest = DeviceThatIsLeftAlone(GetParam().road, Side::Guest);
+  const Accident::Victim victim = GetParam().victim;
+  Process host = DeviceThatIsLeftAlone(GetParam().road, Side::Host, victim == Accident::kServer);
+  Process guest = DeviceThatIsLeftAlone(GetParam().road, Side::Guest, victim != Accident::kGuest);
   ASSERT_TRUE(AwaitNote("host plays") && AwaitNote("guest plays"));
 
   Process* const all[] = {&host, &guest, &server};
-  Process* const victim = all[GetParam().victim];
-  victim->End(SIGKILL);
+  Process* const killed = all[victim];
+  killed->End(SIGKILL);
   for (Process* survivor : {&host, &guest}) {
-    if (survivor != victim) {
+    if (survivor != killed) {
       EXPECT_EQ(survivor->End(0), 0);
     }
   }

@@ -210,15 +210,18 @@ TEST_F(RoomRoad, AQuitOrALostLinkIsADropOut) {
     peer.RaiseEvent(static_cast<int>(Code::PLAYER_QUIT), quit.content);
     CatchUp(peer);
     EXPECT_EQ(Session().GetGameState(), PLAYER_DROPPED_OUT);
+    EXPECT_FALSE(DontDestroy::Instance->CurrentPlayersInfo->OwnLinkLost);
     if (quit.kept) {
       EXPECT_EQ(*Session().oppositionGameInfo, *quit.kept);
     }
   }
   Playing().Disconnect();
   EXPECT_TRUE(SettleIn(PLAYER_DROPPED_OUT));
+  EXPECT_FALSE(DontDestroy::Instance->CurrentPlayersInfo->OwnLinkLost) << "the server told";
   Playing();
   server.reset();
   EXPECT_TRUE(SettleIn(PLAYER_DROPPED_OUT));
+  EXPECT_TRUE(DontDestroy::Instance->CurrentPlayersInfo->OwnLinkLost);
 }
 
 TEST_F(RoomRoad, TheDialogLooksForAServerUntilThereIsOneAndAgainWhenItIsLost) {

@@ -63,13 +63,21 @@ TEST_F(Audio, PlayingEndsOneShotsAndTheMasterVolumeSparesWhoIgnoresIt) {
   EXPECT_EQ(Mixer::Voices()[0].gain, 1);
 }
 
+/// A tune and a long effect are streamed, a short effect is held; each may loop or be paused.
 TEST_F(Audio, TheDeviceFollowsVoicesThatComeAndGo) {
   setenv("ALSOFT_DRIVERS", "null", 1);
   SoundDevice device;
   source.clip = tune;
+  auto& loop = CreateObject("loop").Add<AudioSource>();
+  loop.clip = LoadAudioClip("Sounds/FX/tobin_whistling_loop");
+  loop.loop = true;
+  const AudioClipPtr shortEffect = LoadAudioClip("Sounds/FX/zombie_pop");
   for (int frame = 0; frame < 60; ++frame) {
     if (frame % 20 == 0) source.Play();
     if (frame % 7 == 0) source.PlayOneShot(effect);
+    if (frame % 5 == 0) source.PlayOneShot(shortEffect);
+    if (frame % 30 == 0) loop.Play();
+    if (frame % 30 == 15) loop.Pause();
     RunFrames();
     device.Update();
   }

@@ -1,13 +1,19 @@
+#include "platform/desktop/desktop.h"
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/desktop/folders.h"
 #include "platform/desktop/frame_pacer.h"
@@ -17,7 +23,10 @@
 #include "platform/desktop/window.h"
 #include "platform/desktop/window_input.h"
 #include "platform/graphics/camera.h"
+#include "platform/scene/component.h"
+#include "platform/scene/scene.h"
 #include "support/engine_test.h"
+#include "support/process.h"
 
 namespace platform {
 namespace {
@@ -215,6 +224,175 @@ TEST_F(Desktop, F11AndAltEnterSwitchToTheDesktopsOwnFullScreenAndBack) {
   }
   Send(input, true, SDLK_RETURN);
   EXPECT_TRUE(KeyHeld(Key::Enter)) << "without Alt, Enter is the game's";
+}
+
+/// An X server of the test's own, on a display that nobody else uses, and on request a window
+/// manager on it.
+class OwnDisplay {
+ public:
+  OwnDisplay(int width, int height) {
+    int numbers[2]{};
+    EXPECT_EQ(pipe(numbers), 0);
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    server.emplace([&] {
+      close(numbers[0]);
+      const int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, STDOUT_FILENO);
+      dup2(quiet, STDERR_FILENO);
+      const std::string fd = std::to_string(numbers[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
+             "tcp", nullptr);
+      _exit(127);
+    });
+    close(numbers[1]);
+    for (char digit = 0; read(numbers[0], &digit, 1) == 1 && digit != '\n';) name += digit;
+    close(numbers[0]);
+    name = ":" + name;
+  }
+
+  const std::string& Name() const { return name; }
+  /// Returns once it manages the screen: a window shown before then may wait for good.
+  bool StartWindowManager() {
+    const std::filesystem::path ready =
+        std::filesystem::temp_directory_path() / ("wex-manager-" + std::to_string(getpid()));
+    std::filesystem::remove(ready);
+    manager.emplace([&] {
+      const int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, STDOUT_FILENO);
+      dup2(quiet, STDERR_FILENO);
+      setenv("DISPLAY", name.c_str(), 1);
+      const std::string signal = "touch " + ready.string();
+      execlp("openbox", "openbox", "--sm-disable", "--startup", signal.c_str(), nullptr);
+      _exit(127);
+    });
+    for (int turn = 0; turn < 500 && !std::filesystem::exists(ready); ++turn) {
+      std::this_thread::sleep_for(10ms);
+    }
+    return std::filesystem::remove(ready);
+  }
+  /// As when the machine's display goes away under a program.
+  void End() {
+    if (manager) manager->End(SIGTERM);
+    if (server) server->End(SIGTERM);
+  }
+  ~OwnDisplay() { End(); }
+
+ private:
+  std::string name;
+  std::optional<wex::testing::Process> server, manager;
+};
+
+/// Lets the window system take its turn until `done`, for at most five seconds.
+bool Settle(const std::function<bool()>& done) {
+  for (int turn = 0; turn < 500; ++turn) {
+    SDL_PumpEvents();
+    if (done()) return true;
+    std::this_thread::sleep_for(10ms);
+  }
+  return false;
+}
+
+SDL_Point PlaceOf(const Window& window) {
+  SDL_Point place{};
+  SDL_GetWindowPosition(SDL_RenderGetWindow(window.SdlRenderer()), &place.x, &place.y);
+  return place;
+}
+
+TEST(DesktopWindow, ComesBackFromTheFullScreenExactlyWhereItWas) {
+  for (const bool managed : {false, true}) {
+    SCOPED_TRACE(managed ? "with a window manager" : "without");
+    OwnDisplay display(1920, 1200);
+    if (managed) {
+      ASSERT_TRUE(display.StartWindowManager());
+    }
+    const Variable name("DISPLAY", display.Name());
+    const Variable driver("SDL_VIDEODRIVER", "x11");
+    const Variable renderer("SDL_RENDER_DRIVER", "software");
+    const Variable framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    Window window("WeX");
+    SDL_Window* const self = SDL_RenderGetWindow(window.SdlRenderer());
+    const auto framed = [&] {
+      int top = 0;
+      return SDL_GetWindowBordersSize(self, &top, nullptr, nullptr, nullptr) == 0 && top > 0;
+    };
+    if (managed) {
+      ASSERT_TRUE(Settle(framed));
+    }
+    SDL_Point first{};
+    // Where it stays put for a while.
+    ASSERT_TRUE(Settle([&, last = SDL_Point{-1, -1}, still = 0]() mutable {
+      const SDL_Point now = PlaceOf(window);
+      still = now.x == last.x && now.y == last.y ? still + 1 : 0;
+      last = now;
+      first = now;
+      return still >= 20;
+    }));
+    const Vec2 size = window.Size();
+    for (int trip = 0; trip < 3; ++trip) {
+      window.SwitchFullScreen();
+      ASSERT_TRUE(Settle([&] { return window.FullScreen() && window.Size() == Vec2{1920, 1200}; }));
+      window.SwitchFullScreen();
+      EXPECT_TRUE(Settle([&] {
+        const SDL_Point now = PlaceOf(window);
+        return !window.FullScreen() && now.x == first.x && now.y == first.y &&
+               window.Size() == size;
+      })) << "trip "
+          << trip << ": at " << PlaceOf(window).x << ", " << PlaceOf(window).y << " rather than "
+          << first.x << ", " << first.y;
+    }
+  }
+}
+
+/// Says on a file that its game runs, and what it does when it is asked to quit.
+class Diary : public Component {
+ public:
+  explicit Diary(std::filesystem::path file) : file(std::move(file)) {}
+  void FrameStep() override {
+    if (!running) std::ofstream(file) << "running\n";
+    running = true;
+  }
+  void OnAppQuit() override { std::ofstream(file, std::ios::app) << "quit\n"; }
+
+ private:
+  std::filesystem::path file;
+  bool running = false;
+};
+
+TEST(DesktopWindow, AGameWhoseDisplayGoesStoresWhatItHoldsAndEndsSayingWhy) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("wex-display-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path diary = folder / "diary", log = folder / "log";
+  OwnDisplay display(1280, 720);
+  wex::testing::Process game([&] {
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDOUT_FILENO);
+    dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
+    setenv("DISPLAY", display.Name().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    _exit(RunOnDesktop("WeX", [&] { CreateObject("Diary").Add<Diary>(diary); }));
+  });
+  const auto said = [&] {
+    std::ifstream in(diary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  for (int turn = 0; turn < 1000 && said().empty(); ++turn) std::this_thread::sleep_for(10ms);
+  ASSERT_EQ(said(), "running\n");
+
+  display.End();
+  const auto ended = std::chrono::steady_clock::now();
+  EXPECT_EQ(game.End(0), EXIT_FAILURE);
+  EXPECT_LT(std::chrono::steady_clock::now() - ended, 1s);
+  EXPECT_EQ(said(), "running\nquit\n");
+  std::ifstream in(log);
+  int why = 0;
+  for (std::string line; std::getline(in, line);)
+    why += line.starts_with("The window system has gone");
+  EXPECT_EQ(why, 1);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

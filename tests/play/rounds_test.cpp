@@ -116,6 +116,28 @@ TEST_F(Rounds, APauseFreezesThePlayUntilItContinues) {
   EXPECT_NE(zombie->Position(), frozenAt);
 }
 
+TEST_F(Rounds, EscapePausesAndLeavesThePauseAsItsButtonsDo) {
+  StartEmptyLevel(0);
+  const auto zombie = PutZombie({-20, -4});
+  RunFor(0.5s);
+  PressKey(platform::Key::Escape);
+  ASSERT_TRUE(Find("PauseDialog"));
+  EXPECT_EQ(State(), PAUSED);
+  const Vec3 frozenAt = zombie->Position();
+  RunFor(1s);
+  EXPECT_EQ(zombie->Position(), frozenAt);
+
+  Press("PauseQuitButton");
+  PressKey(platform::Key::Escape);
+  EXPECT_FALSE(Find("AreYouSureDialog")) << "as its Cancel does";
+  EXPECT_TRUE(Find("PauseDialog"));
+  PressKey(platform::Key::Escape);
+  EXPECT_FALSE(Find("PauseDialog"));
+  EXPECT_EQ(State(), PLAYING);
+  RunFor(1s);
+  EXPECT_NE(zombie->Position(), frozenAt);
+}
+
 TEST_F(Rounds, AQuickTapOnContinueDoesNotReachTheMap) {
   StartEmptyLevel(0);
   Press("PauseButton");

@@ -1,3 +1,7 @@
+#include <cmath>
+#include <numbers>
+
+#include "platform/physics/physics.h"
 #include "playfield/arena.h"
 #include "session/level.h"
 
@@ -131,6 +135,35 @@ TEST_F(Planner, AChaserThatCannotSetOffHoldsOnePlaceInTheQueue) {
     RunFrames(2);
     EXPECT_FALSE(next.CurrentRoute().empty()) << stand.x;
     Flock().Reset(true);
+  }
+}
+
+TEST_F(Planner, ZombiesThatSeeABuildingInFrontOfThePlayerAskForOneRouteToIt) {
+  constexpr int kZombies = 12;
+  Hero().Object().SetPosition({0, 0});
+  // Above the player, so that no figure overlaps its post or the player.
+  const auto outwards = [](int i) {
+    const float angle = std::numbers::pi_v<float> * (static_cast<float>(i) + 0.5f) / kZombies;
+    return Vec2{std::cos(angle), std::sin(angle)};
+  };
+  for (int i = 0; i < kZombies; ++i) {
+    SceneObject& post = platform::CreateObject("Post", outwards(i) * 2).SetTag("Property");
+    post.Add<platform::BoxCollider>(Vec2{0.6f, 0.6f});
+  }
+  RunFrames();
+  for (int i = 0; i < kZombies; ++i) {
+    Zombie& zombie = Put(outwards(i) * 4);
+    zombie.senses.detectionDistance = 5;
+    zombie.Object()
+        .Child(Zombie::kRotatorIndex)
+        .SetRotation(std::atan2(outwards(i).x, -outwards(i).y) * 180 / std::numbers::pi_v<float>);
+    zombie.SetZombieStatus(Status::LOOKING_FOR_PLAYER);
+  }
+  for (const Vec2 stand : {Vec2{-6, -3}, Vec2{6, -3}}) {
+    RunFor(0.5s);
+    const Zombie& next = Waiting(Status::LOOKING_FOR_PLAYER, false, stand);
+    RunFrames(2);
+    EXPECT_FALSE(next.CurrentRoute().empty()) << "its request waits behind theirs";
   }
 }
 

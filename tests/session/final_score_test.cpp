@@ -261,6 +261,15 @@ TEST_F(Result, TwoPlayersAreComparedAndEarnNoExperience) {
       0);
 }
 
+TEST_F(Result, APlayerWhoseOwnLinkWentIsToldSoAndTheRestIsAsForADropOut) {
+  GameInfo cut = Record(500, PLAYER_DROPPED_OUT);
+  cut.OwnLinkLost = true;
+  OpenTwoPlayerResults(cut, std::nullopt);
+  ReadResults();
+  EXPECT_EQ(TextOf("TitleText"), "Victory!");
+  EXPECT_EQ(TextOf("TauntText"), Translate("OwnLinkLost"));
+}
+
 TEST_F(Result, AnOpponentWhoDropsOutIsBeatenOnTheScreenButTheGameCountsAsLost) {
   OpenTwoPlayerResults(Record(500, PLAYER_DROPPED_OUT), std::nullopt);
   ReadResults();

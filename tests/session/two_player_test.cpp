@@ -89,6 +89,34 @@ TEST_F(TwoPlayerSession, AnEmptyMapEndsNoRoundAndThePauseDialogStopsNobody) {
   EXPECT_NE(zombie->Position(), before);
 }
 
+TEST_F(TwoPlayerSession, WhenBothMapsStayEmptyEachDealsItselfTheOpeningBatchAgain) {
+  StartMatch();
+  GlobalFlock& flock = *GlobalFlock::Instance;
+  const int opening = flock.numberOfZombies + flock.numberOfSuperZombies;
+  ASSERT_GT(opening, 0);
+  const auto clear = [&] {
+    flock.numberOfZombies = flock.numberOfSuperZombies = 0;
+    flock.Reset(false);
+    RunFrames(2);
+    ASSERT_EQ(flock.GetZombiesLeft(GlobalFlock::kLivesAndGhosts), 0);
+  };
+  clear();
+  Session().OpponentZombiesLeft = 1;
+  RunFor(5s);
+  EXPECT_EQ(flock.numberOfZombies + flock.GetZombiesLeft(GlobalFlock::kLivesAndGhosts), 0)
+      << "the rival still has one";
+
+  Session().OpponentZombiesLeft = 0;
+  RunFor(2.5s);
+  EXPECT_EQ(flock.numberOfZombies + flock.GetZombiesLeft(GlobalFlock::kLivesAndGhosts), 0);
+  RunFor(1s);
+  EXPECT_EQ(flock.numberOfZombies + flock.numberOfSuperZombies +
+                flock.GetZombiesLeft(GlobalFlock::kLivesAndGhosts),
+            opening);
+  RunFor(1s);
+  EXPECT_GT(flock.GetZombiesLeft(GlobalFlock::kLivesAndGhosts), 0) << "released as at the start";
+}
+
 TEST_F(TwoPlayerSession, ThePauseDialogKeepsItsTouchesFromTheMap) {
   StartMatch();
   Press("PauseButton");

@@ -114,7 +114,10 @@ void LobbyManager::FrameStep() {
   DrawInformationScreen(Translate("WaitingForPlayer"), DotsToRemove());
 }
 
-void LobbyManager::PhysicsStep() { Switch(objects.lanJoinButton, CanJoinOnLan()); }
+void LobbyManager::PhysicsStep() {
+  ForgetSilentHost();
+  Switch(objects.lanJoinButton, CanJoinOnLan());
+}
 
 void LobbyManager::ShowQuickPlayButton(bool show) {
   Switch(objects.quickPlayButton, show);

@@ -126,7 +126,12 @@ void LobbyManager::DropOut(const std::string& operation, const Connection& conne
   WexHelper::AddDebug(prefix + "isConnected: " + BoolText(connection.isConnected));
   WexHelper::AddDebug(prefix + "isReady: " + BoolText(connection.isReady));
   if (gameBegun) {
-    NetworkHandler::TellSession(GameState::PLAYER_DROPPED_OUT);
+    // A guest's link to its host went, or the server that relays a match: that link is its own.
+    if (operation == "OnClientUnlinked" || (_isMatchmaking && !MatchMakerConnected())) {
+      NetworkHandler::TellSessionLinkLost();
+    } else {
+      NetworkHandler::TellSession(GameState::PLAYER_DROPPED_OUT);
+    }
     StartRoutine(BackDelegateCoroutine(kBackWait));
   } else if (IsServer()) {
     // Whoever that was had begun no game, and the seat is free for the next guest.

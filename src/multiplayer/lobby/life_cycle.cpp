@@ -87,6 +87,13 @@ void LobbyManager::StopBroadcasting() {
   if (ld && ld->Server()) ld->Stop();
 }
 
+void LobbyManager::ForgetSilentHost() {
+  // One that cancelled or went away could only be joined to a timeout.
+  if (networkAddress != kNoHost && !IsInMatchFlow() && ld && ld->HostFellSilent()) {
+    networkAddress = kNoHost;
+  }
+}
+
 void LobbyManager::ReturnToIdle() {
   StopAllTasks();
   StopHost();

@@ -3,8 +3,10 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "platform/desktop/folders.h"
 #include "platform/desktop/frame_pacer.h"
@@ -29,7 +31,43 @@ void QuitOnSignals() {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     std::signal(signal, [](int) { signalled = true; });
   }
+  // A write to a display that has gone must fail, and not end the program unheard.
+  std::signal(SIGPIPE, SIG_IGN);
 }
+
+/// The engine while its loop runs, and whether it is inside a frame.
+Engine* runningEngine = nullptr;
+bool inFrame = false;
+
+/// The window system's library ends the program when it loses its display, from inside whatever
+/// call noticed. Then the game stores what it holds, as at a quit, and ends at once: what the
+/// libraries would do on the way out can take seconds.
+void EndWithTheWindowSystem() {
+  Engine* const engine = std::exchange(runningEngine, nullptr);
+  if (!engine) return;
+  Log("The window system has gone, so the game has stored what it held and ended");
+  engine->Quit();
+  // Taken apart in the middle of a frame, it would pull the ground from under that frame.
+  if (!inFrame) std::destroy_at(engine);
+  std::_Exit(EXIT_FAILURE);
+}
+
+/// Holds `engine` ready for the end above while it lives.
+class EndsWithTheWindowSystem {
+ public:
+  explicit EndsWithTheWindowSystem(Engine& engine) {
+    // Last, so that it runs before the rest of what an exit runs.
+    if (!registered) std::atexit(EndWithTheWindowSystem);
+    registered = true;
+    runningEngine = &engine;
+  }
+  ~EndsWithTheWindowSystem() { runningEngine = nullptr; }
+  EndsWithTheWindowSystem(const EndsWithTheWindowSystem&) = delete;
+  EndsWithTheWindowSystem& operator=(const EndsWithTheWindowSystem&) = delete;
+
+ private:
+  static inline bool registered = false;
+};
 
 /// Reads the date once, and from then on counts with the steady clock.
 std::function<Ticks()> SteadyWallClock() {
@@ -60,11 +98,14 @@ void RunUntilQuit(Engine& engine, Window& window, const std::function<void()>& s
 
   const std::function<void()> draw = [&] { view.Draw(); };
   FramePacer pacer(Clock::now());
+  const EndsWithTheWindowSystem guard(engine);
   while (!QuitRequested() && !signalled) {
     std::this_thread::sleep_until(pacer.NextFrame());
     input.Poll();
     for (int due = pacer.TakeDueFrames(Clock::now()); due > 0 && !QuitRequested(); --due) {
+      inFrame = true;
       engine.RunFrame(due == 1 ? draw : nullptr);
+      inFrame = false;
       sound.Update();
     }
   }

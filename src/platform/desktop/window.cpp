@@ -88,7 +88,9 @@ bool Window::FullScreen() const {
 
 void Window::SwitchFullScreen() {
   SDL_Window* const self = window.get();
-  // Where no window manager takes care of the window's place and size, it does so itself.
+  // Where no window manager takes care of the window's place and size, it does so itself. A
+  // manager, which frames the window, puts it back on its own, and would take a place given for the
+  // inside as that of its frame.
   const auto restore = [&] {
     if (!windowed) return;
     SDL_SetWindowSize(self, windowed->w, windowed->h);
@@ -101,8 +103,11 @@ void Window::SwitchFullScreen() {
     return restore();
   }
   windowed.reset();
+  int frameTop = 0;
+  const bool framed =
+      SDL_GetWindowBordersSize(self, &frameTop, nullptr, nullptr, nullptr) == 0 && frameTop > 0;
   SDL_Rect desktop{};
-  if ((SDL_GetWindowFlags(self) & SDL_WINDOW_MAXIMIZED) == 0 &&
+  if (!framed && (SDL_GetWindowFlags(self) & SDL_WINDOW_MAXIMIZED) == 0 &&
       SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(self), &desktop) == 0) {
     SDL_Rect place{};
     SDL_GetWindowPosition(self, &place.x, &place.y);

@@ -401,8 +401,12 @@ struct Endpoint::Host {
   }
 
   /// Makes room for a packet of this cost, coming or going, if need be by giving up those that
-  /// hold most.
+  /// hold most. Those who hold what they sent come first: that is all their own doing, while what
+  /// waits to go to a peer may only be a busy moment of either side.
   void MakeRoom(std::size_t cost) {
+    const auto claim = [&](Peer peer) {
+      return std::pair{backlogs[peer].held > 0, backlogs[peer].Cost()};
+    };
     const auto promised = [&] {
       std::size_t bytes = undeliveredBytes + heldBytes;
       for (const auto& [peer, farewell] : endings) bytes -= std::min(bytes, backlogs[peer].Cost());
@@ -411,8 +415,7 @@ struct Endpoint::Host {
     while (promised() + cost > kMostHeldBytes) {
       std::optional<Peer> furthest;
       for (Peer peer = 0; peer < std::ssize(backlogs); ++peer) {
-        if (!endings.contains(peer) &&
-            (!furthest || backlogs[peer].Cost() > backlogs[*furthest].Cost())) {
+        if (!endings.contains(peer) && (!furthest || claim(peer) > claim(*furthest))) {
           furthest = peer;
         }
       }

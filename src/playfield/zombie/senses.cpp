@@ -19,7 +19,15 @@ bool Zombie::IsPlayerSeen() {
   if (!player || currentStatus == Status::CHASING_ZOMBIES) return false;
   const Ref<SceneObject> seen = FirstOnSightRay(player->Position());
   if (!seen) return false;
-  if (seen->Tag() == "Property" && currentStatus != Status::ATTACKING_PROPERTY) HeadFor(seen);
+  // Seen again in the next frame, the same building must not cost it the route it is walking,
+  // or put a second request in the queue.
+  const bool alreadyOnItsWay = currentStatus == Status::HEADING_TO_TARGET_LOCATION &&
+                               currentTarget == seen &&
+                               (awaitingRoute || !pathToLocationList.empty());
+  if (seen->Tag() == "Property" && currentStatus != Status::ATTACKING_PROPERTY &&
+      !alreadyOnItsWay) {
+    HeadFor(seen);
+  }
   return seen->Tag() == "Player";
 }
 

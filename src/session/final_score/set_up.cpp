@@ -179,11 +179,14 @@ void FinalScore::ShowTaunt() {
   const auto state = static_cast<State>(currentPlayersGameInfo->State);
   const bool kept =
       count.stored && (!DontDestroy::Instance || DontDestroy::Instance->PlayTimeStored);
-  const std::string key = !kept                 ? "GameNotSaved"
-                          : state == State::WON ? "Victory" + std::to_string(victoryPosition)
-                          : state == State::PLAYER_DROPPED_OUT
-                              ? "OtherPlayerDroppedOut"
-                              : "Jibe" + std::to_string(jibePosition);
+  std::string key = "Jibe" + std::to_string(jibePosition);
+  if (!kept) {
+    key = "GameNotSaved";
+  } else if (state == State::WON) {
+    key = "Victory" + std::to_string(victoryPosition);
+  } else if (state == State::PLAYER_DROPPED_OUT) {
+    key = currentPlayersGameInfo->OwnLinkLost ? "OwnLinkLost" : "OtherPlayerDroppedOut";
+  }
   menu::TextOf(table.tauntText->SetActive(true)) = Translate(key);
 }
 

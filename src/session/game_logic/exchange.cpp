@@ -65,7 +65,7 @@ void GameLogic::LeaveSilentGuest(int roomId) {
 }
 
 void GameLogic::OnServerConnected(bool connected) {
-  if (!connected && link.metInRoom) SetGameState(PLAYER_DROPPED_OUT, nullptr);
+  if (!connected && link.metInRoom) LoseOwnLink();
 }
 
 void GameLogic::OnBackground(const RoomMember* member, int level) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/scene/scene.h"
 #include "playfield/global_flock.h"
@@ -45,6 +46,19 @@ void GameLogic::ZombieDead(std::string name, int typeOfZombie, int score, bool r
   if (typeOfZombie == kNormalZombie || typeOfZombie == kGhost) AddZombie(false);
   CountSpree(score);
   EndRoundIfCleared();
+}
+
+// Only kills bring zombies in a match, and a super zombie's brings none: two empty maps would
+// leave both players waiting for good.
+void GameLogic::KeepTheMatchGoing() {
+  constexpr float kEmptyWait = 3;
+  const bool empty = globalFlock && OpponentZombiesLeft <= 0 &&
+                     globalFlock->GetZombiesLeft(GlobalFlock::kLivesAndGhosts) <= 0 &&
+                     globalFlock->numberOfZombies <= 0 && globalFlock->numberOfSuperZombies <= 0;
+  tally.bothMapsEmptyFor = empty ? tally.bothMapsEmptyFor + platform::FrameTime() : 0;
+  if (tally.bothMapsEmptyFor < kEmptyWait) return;
+  tally.bothMapsEmptyFor = 0;
+  levelManager->DealRoundAgain();
 }
 
 void GameLogic::removeZombie(std::string name, int score, bool remove) {

@@ -102,6 +102,12 @@ void GameLogic::QuitAreYouSure() {
   StartRoutine(ClearNetworking(1, "Levels/MainMenu"));
 }
 
+void GameLogic::EscapePressed() {
+  if (objects.areYouSureDialog && objects.areYouSureDialog->Active()) return CancelAreYouSure();
+  if (objects.pauseDialog && objects.pauseDialog->Active()) return PauseContinue();
+  PauseButtonClicked();
+}
+
 void GameLogic::StartMPGame() {
   if (mpBackground) mpBackground->SetActive(false);
   if (mpDialog) mpDialog->SetActive(false);

@@ -1,5 +1,6 @@
 #include "bonuses/bonus_creator.h"
 #include "platform/animation/animator.h"
+#include "platform/input/input.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/widgets.h"
 #include "playfield/global_flock.h"
@@ -51,11 +52,13 @@ void LetMove(Entity* entity, bool move) {
 void GameLogic::FrameStep() {
   PumpRoomClient();
   AdvanceRelocation();
+  if (platform::KeyWentDown(platform::Key::Escape)) EscapePressed();
   if (countdownTime > 0 && currentGameState != PAUSED) countdownTime -= platform::FrameTime();
 
   if (currentGameState == PAUSED || IsLost(currentGameState)) return UpdatePauseUI();
   // The two-player dialog takes every touch, as the pause dialog does, and the map none.
   if (currentGameState == MENU) return;
+  if (currentGameState == PLAYING && !singlePlayerGame) KeepTheMatchGoing();
   // A tap on "Continue" can begin and end within one frame, and was not meant for the map.
   const bool justContinued = previousGameState == PAUSED || previousGameState == MENU;
   if (currentGameState == COUNTING) {
@@ -145,6 +148,14 @@ void GameLogic::SetGameState(GameState newGameState, GameInfoPtr oppositionInfo)
   }
   thisPlayerGameInfo = GetGameInfo();
   GameOver(player->Object(), newGameState);
+}
+
+void GameLogic::LoseOwnLink() {
+  // Once the game is over, whatever ended it stands.
+  if (IsOver(currentGameState)) return;
+  link.ownLost = true;
+  SetGameState(PLAYER_DROPPED_OUT, nullptr);
+  link.ownLost = IsOver(currentGameState);
 }
 
 void GameLogic::StartMatch(GameInfoPtr oppositionInfo) {

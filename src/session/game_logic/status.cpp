@@ -45,6 +45,7 @@ std::shared_ptr<GameInfo> GameLogic::GetGameInfo() const {
   info->Health = player->GetHealth();
   info->Level = levelManager->GetCurrentRound();
   info->TotalCoins = tally.totalCoins;
+  info->OwnLinkLost = link.ownLost && currentGameState == GameState::PLAYER_DROPPED_OUT;
   return info;
 }
 
