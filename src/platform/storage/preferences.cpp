@@ -117,7 +117,7 @@ Trouble WhyChangesMayNotLast() {
     default:
       return Trouble::kOther;
   }
-  struct statvfs disk {};
+  struct statvfs disk = {};
   const std::string folder = std::filesystem::path(SaveFilePath("preferences.db")).parent_path();
   return statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0 ? Trouble::kDiskFull
                                                                    : Trouble::kNone;
