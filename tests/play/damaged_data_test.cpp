@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 
 std::string Cut(const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }
 std::string Emptied(const std::string& /*bytes*/) { return {}; }
-std::string Garbled(const std::string& sound) {
-  std::string bytes = sound;
+std::string Garbled(const std::string& whole) {
+  std::string bytes = whole;
   for (std::size_t at = 0; at < bytes.size(); at += 3) bytes[at] = static_cast<char>(at * 7 + 1);
   return bytes;
 }
@@ -30,16 +30,16 @@ struct Damage {
   std::string (*damage)(const std::string&);
 };
 
-/// Every sound file of the game as the player has it, and what has happened to some of them.
+/// Every data file of the game as the player has it, and what has happened to some of them.
 class DamagedData : public ResultsPlay {
  protected:
   /// A copy of the data folder, made of links but for the damaged files.
   std::string DamagedCopy(const Damage& damage) {
-    const fs::path sound = config.resourceFolder;
+    const fs::path intact = config.resourceFolder;
     const fs::path copy = fs::path(config.saveFolder).parent_path() / "data";
     int damaged = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(sound)) {
-      const std::string within = entry.path().lexically_relative(sound).string();
+    for (const auto& entry : fs::recursive_directory_iterator(intact)) {
+      const std::string within = entry.path().lexically_relative(intact).string();
       if (entry.is_directory()) {
         fs::create_directories(copy / within);
       } else if (!within.starts_with(damage.files)) {
