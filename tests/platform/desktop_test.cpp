@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -178,6 +179,47 @@ TEST_F(Desktop, TexturesHoldOnlyTheLevelsThatArePlannedOrDrawn) {
   EXPECT_EQ(drawAtScale(1), 0);
   EXPECT_NE(store.At(*picture).levels[0].texture, nullptr);
   EXPECT_EQ(texels(), kSide * kSide + 128 * 128 + 64 * 64 + 32 * 32 + 16 * 16);
+}
+
+TEST_F(Desktop, PreparingANewScenesPicturesTakesInWhatIsMadeAndNeverWaits) {
+  const Variable driver("SDL_VIDEODRIVER", "offscreen");
+  const Variable renderer("SDL_RENDER_DRIVER", "software");
+  const Variable framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
+  const Window window("WeX");
+  TextureStore store(window.SdlRenderer());
+  // One picture that a worker makes only when the test lets it, and one made at once.
+  std::promise<void> begun;
+  std::promise<void> letItBeMade;
+  const std::shared_future<void> mayBeMade = letItBeMade.get_future().share();
+  const PicturePtr slow =
+      std::make_shared<Picture>(Picture::Kind::File, 64, 64, [&begun, mayBeMade] {
+        begun.set_value();
+        mayBeMade.wait();
+        return Bitmap(64, 64, 0xff336699);
+      });
+  const PicturePtr quick = std::make_shared<Picture>(Picture::Kind::File, 32, 32,
+                                                     [] { return Bitmap(32, 32, 0xff996633); });
+  DrawList list;
+  list.Begin(64, 64);
+  for (const PicturePtr& picture : {slow, quick}) {
+    list.Add(*picture, picture->Whole(), {{1, 0}, {0, 1}}, picture->Whole(), 0xffffffff);
+  }
+  store.Expect({{slow, 0}, {quick, 0}}, Detail::Full);
+  begun.get_future().wait();
+
+  const auto preparedWithin = [&](std::chrono::milliseconds limit) {
+    for (const auto end = std::chrono::steady_clock::now() + limit;
+         std::chrono::steady_clock::now() < end;) {
+      if (store.Prepare(list, 1ms)) return true;
+      std::this_thread::sleep_for(1ms);
+    }
+    return false;
+  };
+  EXPECT_FALSE(preparedWithin(200ms)) << "while a picture that it shows is still being made";
+  EXPECT_NO_THROW(store.At(*quick)) << "what is made is taken in meanwhile";
+  letItBeMade.set_value();
+  EXPECT_TRUE(preparedWithin(5s));
+  EXPECT_NE(store.At(*slow).levels.at(0).texture, nullptr);
 }
 
 TEST_F(Desktop, F11AndAltEnterSwitchToTheDesktopsOwnFullScreenAndBack) {

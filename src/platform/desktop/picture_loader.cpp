@@ -61,6 +61,11 @@ PictureLoader::Loaded PictureLoader::Take(const PicturePtr& picture) {
   return {picture, picture->MakeLevels(detail)};
 }
 
+bool PictureLoader::Underway(const PicturePtr& picture) {
+  const std::scoped_lock lock(mutex);
+  return begun.contains(picture);
+}
+
 std::optional<PictureLoader::Loaded> PictureLoader::TakeAny() {
   {
     const std::scoped_lock lock(mutex);

@@ -28,6 +28,8 @@ class PictureLoader {
   void Hurry(const PicturePtr& picture);
   /// Waits for the picture, or makes it here if no worker has begun.
   Loaded Take(const PicturePtr& picture);
+  /// Whether a worker is making it, or has made it.
+  bool Underway(const PicturePtr& picture);
   /// Any requested picture that needs no waiting for a worker.
   std::optional<Loaded> TakeAny();
   /// Forgets every request. Those to come are made in this detail.

@@ -35,6 +35,7 @@ SdlTexture MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int wid
 }
 
 void TextureStore::Expect(const std::vector<PlannedPicture>& pictures, Detail newDetail) {
+  aside.clear();
   loader.Reset(newDetail);
   const bool detailChanged = std::exchange(detail, newDetail) != newDetail;
   planned.clear();
@@ -58,16 +59,24 @@ void TextureStore::Expect(const std::vector<PlannedPicture>& pictures, Detail ne
 void TextureStore::CatchUp() {
   Release([](const Resident& each) { return each.picture.use_count() == 1; });
   const auto deadline = std::chrono::steady_clock::now() + kCatchUpTime;
-  while (const auto loaded = loader.TakeAny()) {
-    const auto plan = planned.find(loaded->picture.get());
+  const auto takeIn = [&](const PictureLoader::Loaded& loaded) {
+    const auto plan = planned.find(loaded.picture.get());
     const int finest = plan == planned.end() ? 0 : plan->second;
-    if (BelongsInAtlas(*loaded->picture) || !OverBudget()) Upload(*loaded, finest);
-    if (std::chrono::steady_clock::now() >= deadline) break;
+    const bool wanted = BelongsInAtlas(*loaded.picture) || !OverBudget();
+    if (wanted && !residents.contains(loaded.picture.get())) Upload(loaded, finest);
+    return std::chrono::steady_clock::now() < deadline;
+  };
+  while (!aside.empty()) {
+    const PictureLoader::Loaded loaded = std::move(aside.back());
+    aside.pop_back();
+    if (!takeIn(loaded)) return;
+  }
+  while (const auto loaded = loader.TakeAny()) {
+    if (!takeIn(*loaded)) break;
   }
 }
 
-void TextureStore::Provide(const DrawList& list) {
-  ++listsProvided;
+std::vector<PlannedPicture> TextureStore::Missing(const DrawList& list) {
   std::vector<PlannedPicture> missing;
   std::unordered_map<const Picture*, std::size_t> seen;
   for (const Quad& quad : list.Quads()) {
@@ -88,18 +97,79 @@ void TextureStore::Provide(const DrawList& list) {
       finest = std::min(finest, quad.level);
     }
   }
+  return missing;
+}
+
+void TextureStore::Provide(const DrawList& list) {
+  ++listsProvided;
+  const std::vector<PlannedPicture> missing = Missing(list);
   // The workers take them from the last on, while this thread begins with the first.
-  for (const PlannedPicture& each : missing) loader.Hurry(each.picture);
+  for (const PlannedPicture& each : missing) {
+    if (std::ranges::find(aside, each.picture, &PictureLoader::Loaded::picture) == aside.end()) {
+      loader.Hurry(each.picture);
+    }
+  }
   for (const auto& [picture, finestLevel] : missing) {
     // One drawn finer than planned is made anew: its texels are not kept.
     if (const auto coarse = residents.find(picture.get()); coarse != residents.end()) {
       texelsAlone -= coarse->second.ownTexels;
       residents.erase(coarse);
     }
-    Upload(loader.Take(picture), finestLevel);
+    const auto early = std::ranges::find(aside, picture, &PictureLoader::Loaded::picture);
+    if (early != aside.end()) {
+      Upload(*early, finestLevel);
+      aside.erase(early);
+    } else {
+      Upload(loader.Take(picture), finestLevel);
+    }
     residents.at(picture.get()).lastShown = listsProvided;
     ReleaseBeyondBudget();
   }
+}
+
+bool TextureStore::Prepare(const DrawList& list, std::chrono::microseconds time) {
+  const auto deadline = std::chrono::steady_clock::now() + time;
+  std::vector<PlannedPicture> missing = Missing(list);
+  // Others are made on this thread when they are drawn, and quickly.
+  std::erase_if(missing, [](const PlannedPicture& each) {
+    return each.picture->kind != Picture::Kind::File;
+  });
+  std::unordered_map<const Picture*, int> wanted;
+  for (const auto& [picture, finestLevel] : missing) {
+    wanted.emplace(picture.get(), finestLevel);
+    if (const auto coarse = residents.find(picture.get()); coarse != residents.end()) {
+      texelsAlone -= coarse->second.ownTexels;
+      residents.erase(coarse);
+    }
+  }
+  const auto takeIn = [&](PictureLoader::Loaded loaded) {
+    const auto shown = wanted.find(loaded.picture.get());
+    if (shown == wanted.end()) {
+      aside.push_back(std::move(loaded));
+      return;
+    }
+    Upload(loaded, shown->second);
+    wanted.erase(shown);
+    ReleaseBeyondBudget();
+  };
+  for (auto& loaded : std::exchange(aside, {})) takeIn(std::move(loaded));
+  // The workers begin with the first, and this thread with the last.
+  for (auto each = missing.rbegin(); each != missing.rend(); ++each) {
+    if (wanted.contains(each->picture.get())) loader.Hurry(each->picture);
+  }
+  while (!wanted.empty() && std::chrono::steady_clock::now() < deadline) {
+    if (auto loaded = loader.TakeAny()) {
+      takeIn(std::move(*loaded));
+      continue;
+    }
+    // Nothing has been made yet: this thread makes one that no worker has begun.
+    const auto last = std::ranges::find_if(missing.rbegin(), missing.rend(), [&](const auto& each) {
+      return wanted.contains(each.picture.get()) && !loader.Underway(each.picture);
+    });
+    if (last == missing.rend()) break;
+    takeIn(loader.Take(last->picture));
+  }
+  return wanted.empty();
 }
 
 bool TextureStore::OverBudget() const {

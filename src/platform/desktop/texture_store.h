@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <unordered_map>
 #include <vector>
 
@@ -46,6 +47,10 @@ class TextureStore {
   /// Loads what the list shows and is not here yet, finer levels included, however long that
   /// takes.
   void Provide(const DrawList& list);
+  /// Takes in, for about `time`, the pictures that the list shows and that are not here: what the
+  /// workers have made, and else one that no worker has begun, made here. It never waits for a
+  /// worker. Whether none is missing any more.
+  bool Prepare(const DrawList& list, std::chrono::microseconds time);
   /// The picture must have been provided.
   const Resident& At(const Picture& picture) const { return residents.at(&picture); }
 
@@ -55,6 +60,8 @@ class TextureStore {
     ShelfPacker packer;
   };
 
+  /// The pictures that the list shows and that are not here, with the finest level drawn.
+  std::vector<PlannedPicture> Missing(const DrawList& list);
   void Upload(const PictureLoader::Loaded& loaded, int finest);
   void Release(const std::function<bool(const Resident&)>& unwanted);
   void ReleaseBeyondBudget();
@@ -67,6 +74,8 @@ class TextureStore {
   std::unordered_map<const Picture*, Resident> residents;
   /// The finest level of each expected picture that is drawn, by the plan.
   std::unordered_map<const Picture*, int> planned;
+  /// Made for the plan while the pictures shown first were awaited.
+  std::vector<PictureLoader::Loaded> aside;
   std::size_t texelsAlone = 0;
   std::int64_t listsProvided = 0;
   Detail detail = Detail::Full;

@@ -15,6 +15,8 @@ class WindowPainter {
 
   /// See `TextureStore::Expect`.
   void Expect(const std::vector<PlannedPicture>& pictures, Detail detail);
+  /// See `TextureStore::Prepare`; always ready when it paints in software.
+  bool Prepare(const DrawList& list, std::chrono::microseconds time);
   /// Paints into `viewport`, and leaves the rest of the renderer's target black.
   void Paint(const DrawList& list, const SDL_Rect& viewport);
   Bitmap Capture(const DrawList& list);
