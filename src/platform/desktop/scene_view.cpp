@@ -1,6 +1,7 @@
 #include "platform/desktop/scene_view.h"
 
 #include <algorithm>
+#include <chrono>
 #include <unordered_set>
 #include <utility>
 
@@ -13,8 +14,15 @@
 namespace platform {
 namespace {
 
+using namespace std::chrono_literals;
+
 /// Levels finer than a rehearsal shows, which a picture that grows a little will need.
 constexpr int kLevelsToSpare = 1;
+/// The longest that the last picture of a scene stays while the next one's are made. The scenes
+/// go on meanwhile, as they would through one long frame.
+constexpr auto kLongestWait = 400ms;
+/// Of each frame meanwhile, the time that it takes in what the workers have made.
+constexpr auto kTakeInTime = 8ms;
 
 }  // namespace
 
@@ -28,14 +36,24 @@ SceneView::SceneView(Window& window) : window(window), painter(window.SdlRendere
 
 SceneView::~SceneView() { SetCapturePainter({}); }
 
-void SceneView::Draw() {
-  if (!window.Visible()) return;
+bool SceneView::Draw() {
+  if (!window.Visible()) return false;
   const SDL_Rect viewport = window.Viewport();
   const Detail needed = 3 * viewport.h <= 2 * ScreenHeight() ? Detail::TwoThirds : Detail::Full;
+  const bool newScene = !detail;
   if (std::exchange(detail, needed) != needed) ExpectScene(viewport);
+  // At the launch there is nothing to show meanwhile.
+  if (newScene && shownAny) waitingSince = std::chrono::steady_clock::now();
   ComposeFrame(list, viewport.w, viewport.h);
+  if (waitingSince) {
+    const bool ready = painter.Prepare(list, kTakeInTime);
+    if (!ready && std::chrono::steady_clock::now() - *waitingSince < kLongestWait) return false;
+    waitingSince.reset();
+  }
   painter.Paint(list, viewport);
   SDL_RenderPresent(window.SdlRenderer());
+  shownAny = true;
+  return true;
 }
 
 void SceneView::ExpectScene(const SDL_Rect& viewport) {

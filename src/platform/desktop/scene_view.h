@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "platform/desktop/window.h"
@@ -15,7 +16,9 @@ class SceneView : public Tracked {
   explicit SceneView(Window& window);
   ~SceneView() override;
 
-  void Draw();
+  /// Whether it has shown a new picture. That of a new scene waits a little for the pictures that
+  /// it shows, while the window keeps the last of the old.
+  bool Draw();
 
  private:
   void ExpectScene(const SDL_Rect& viewport);
@@ -26,6 +29,9 @@ class SceneView : public Tracked {
   std::int64_t sceneFrame = 0;  ///< in which the present scene came
   /// What the scene's pictures were made ready in; none when it has not been drawn yet.
   std::optional<Detail> detail;
+  bool shownAny = false;
+  /// Since when the new scene's first picture has waited.
+  std::optional<std::chrono::steady_clock::time_point> waitingSince;
 };
 
 }  // namespace platform
