@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <optional>
 #include <thread>
 
 #include "platform/desktop/frame_pacer.h"
@@ -19,23 +21,39 @@ using namespace platform;
 using namespace std::chrono_literals;
 using Clock = FramePacer::Clock;
 
+/// Two frames of play.
+constexpr double kLongestFrameOfAChange = 2000.0 / kFramesPerSecond;
+/// After its first picture, a scene goes on taking in the pictures that it shows later.
+constexpr int kFramesAfterAChange = kFramesPerSecond;
+constexpr int kPasses = 3;
+
+/// From the last picture of one scene to the first of the next.
+struct Change {
+  std::string from;
+  std::string to;
+  double milliseconds = 0;
+  /// Of the frames from the last picture of the old scene to a second after the first of the new.
+  double longestFrame = 0;
+  int pass = 0;
+};
+
 /// Plays in the real window at the real pace, and notes how long each frame takes.
 class Visit : public Stage {
  public:
   std::vector<double> frames;
-  double slowestSceneChange = 0;
+  std::vector<Change> changes;
 
-  explicit Visit(Window& window) : view(window) {
-    draw = [this, &window] {
-      view.Draw();
-      FinishDrawing(window);
+  explicit Visit(Window& window) : window(window) {
+    view.emplace(window);
+    draw = [this] {
+      const bool shown = view->Draw();
+      if (shown) FinishDrawing(this->window);
       // From the end of the last drawing, so that the change of scene after it is counted.
       frames.push_back((Clock::now() - frameStart) / 1.0ms);
-      if (std::exchange(scene, ActiveSceneName()) != ActiveSceneName() && frames.size() > 2) {
-        slowestSceneChange = std::max(slowestSceneChange, frames.back());
-      }
+      NoteChange(shown);
       std::this_thread::sleep_until(frameStart + FramePacer::kFrame);
       frameStart = Clock::now();
+      if (shown) lastShown = frameStart;
     };
   }
 
@@ -46,14 +64,27 @@ class Visit : public Stage {
   void ThroughEveryScene() {
     Launch();
     ArriveInMenu();
-    menuFirst = SettledMegabytes();
+    const double first = SettledMegabytes();
     StartGameFromMenu();
     RunFor(3s);
     Hero().AdjustHealth(-1000);
     RunUntilScene("Final Scene");
     RunFor(2s);
     OpenMenu();
-    menuSecond = SettledMegabytes();
+    const double second = SettledMegabytes();
+    if (pass > 0) return;
+    menuFirst = first;
+    menuSecond = second;
+  }
+
+  /// Once more, as a player who has played before starts the game again.
+  void AgainThroughEveryScene() {
+    view.reset();
+    Restart();
+    view.emplace(window);
+    shownScene.clear();
+    ++pass;
+    ThroughEveryScene();
   }
 
   void AMinuteOfRound14() {
@@ -71,10 +102,69 @@ class Visit : public Stage {
     return testing::MegabytesOf("self");
   }
 
-  SceneView view;
-  std::string scene;
+  void NoteChange(bool shown) {
+    const std::string scene = ActiveSceneName();
+    if (!changing && !shownScene.empty() && scene != shownScene) {
+      changing = Change{.from = shownScene, .to = scene, .pass = pass};
+      framesLeft = -1;
+    }
+    if (changing) {
+      changing->longestFrame = std::max(changing->longestFrame, frames.back());
+      if (shown && framesLeft < 0) {
+        changing->milliseconds = (Clock::now() - lastShown) / 1.0ms;
+        framesLeft = kFramesAfterAChange;
+      }
+      if (framesLeft >= 0 && framesLeft-- == 0) {
+        std::fprintf(stderr, "%s to %s: %.1f ms, its longest frame %.1f ms\n",
+                     changing->from.c_str(), changing->to.c_str(), changing->milliseconds,
+                     changing->longestFrame);
+        changes.push_back(*std::exchange(changing, std::nullopt));
+      }
+    }
+    if (shown) shownScene = scene;
+  }
+
+  Window& window;
+  std::optional<SceneView> view;
+  std::string shownScene;
+  std::optional<Change> changing;
+  int framesLeft = -1;
+  int pass = 0;
   Clock::time_point frameStart = Clock::now();
+  Clock::time_point lastShown = frameStart;
 };
+
+/// The median of the figures, with their spread.
+Row MedianRun(Row row, std::vector<double> runs) {
+  std::ranges::sort(runs);
+  row.measured = runs[runs.size() / 2];
+  char spread[64];
+  std::snprintf(spread, sizeof spread, "%zu runs from %.4g to %.4g %s", runs.size(), runs.front(),
+                runs.back(), row.unit.c_str());
+  row.spread = spread;
+  return row;
+}
+
+/// Each stretch's worst frame beside its median, by the median stretch.
+Row WorstFrames(Row row, const std::vector<double>& frames) {
+  constexpr int kStretches = 6;
+  std::vector<Pair> stretches;
+  const std::size_t length = frames.size() / kStretches;
+  for (std::size_t first = 0; first + length <= frames.size(); first += length) {
+    std::vector stretch(frames.begin() + static_cast<std::ptrdiff_t>(first),
+                        frames.begin() + static_cast<std::ptrdiff_t>(first + length));
+    std::ranges::sort(stretch);
+    stretches.push_back({stretch.back(), stretch[stretch.size() / 2]});
+  }
+  std::vector sorted = frames;
+  std::ranges::sort(sorted);
+  row.measured = sorted.back();
+  row.baseline = sorted[sorted.size() / 2];
+  const Row each = MedianPair(row, stretches);
+  row.spread = std::to_string(stretches.size()) + " stretches of 10 s" +
+               each.spread.substr(each.spread.find(" from"));
+  return row;
+}
 
 void PlayThrough(int width, int height) {
   Window window("WeX benchmark");
@@ -86,13 +176,24 @@ void PlayThrough(int width, int height) {
   Visit visit(window);
   visit.ThroughEveryScene();
   visit.AMinuteOfRound14();
-  std::ranges::sort(visit.frames);
-  const std::string at = ", " + std::to_string(width) + " by " + std::to_string(height);
-  Report({"The worst frame of a minute of round 14, drawn" + at, visit.frames.back(), "the median",
-          visit.frames[visit.frames.size() / 2], "ms", 3});
-  Report(
-      {"The slowest change of scene" + at, visit.slowestSceneChange, "its budget", 250, "ms", 1});
+  const std::vector<double> minute = visit.frames;
   const double peak = testing::PeakMegabytesOf("self");
+  for (int pass = 1; pass < kPasses; ++pass) visit.AgainThroughEveryScene();
+
+  std::vector<double> slowest(kPasses);
+  std::vector<double> longest(kPasses);
+  for (const Change& change : visit.changes) {
+    slowest[change.pass] = std::max(slowest[change.pass], change.milliseconds);
+    longest[change.pass] = std::max(longest[change.pass], change.longestFrame);
+  }
+  const std::string at = ", " + std::to_string(width) + " by " + std::to_string(height);
+  Report(WorstFrames(
+      {"The worst frame of a minute of round 14, drawn" + at, 0, "the median", 0, "ms", 3},
+      minute));
+  Report(MedianRun({"The slowest change of scene" + at, 0, "its budget", 250, "ms", 1}, slowest));
+  Report(MedianRun({"The longest frame of a change of scene" + at, 0, "two frames of play",
+                    kLongestFrameOfAChange, "ms", 1},
+                   longest));
   Report(
       {"Peak memory above an empty window's" + at, peak - emptyWindow, "its budget", 150, "MB", 1});
   Report({"Peak memory of the whole process" + at, peak, "its budget", 250, "MB", 1});
