@@ -135,15 +135,23 @@ void BuildCard(FinalScore::Profile& profile) {
   profile.avatar->Add<SpriteRenderer>(AvatarSprite(profile.avatarTexture));
 }
 
-/// The game has faded to black, and the green comes out of it.
+/// The results come out of the game's last picture, or out of the black that it faded to.
 void BuildFadeIn() {
   constexpr float kSeconds = 0.4f;
-  SceneObject& canvas = kit::WorldCanvas("FadeIn", {}, kPixelsPerUnit, "Overlay", 1);
-  auto& veil = *kit::AddDimmer(canvas, "Veil").Get<Image>();
-  veil.color = {0, 0, 0, 1};
-  veil.takesPointer = false;
-  canvas.Add<Animator>(Share(Clip("FadeIn", kSeconds).Alpha("Veil", {{0, 1}, {kSeconds, 0}})));
-  Destroy(canvas, kSeconds);
+  constexpr float kOutOfAPicture = 0.6f;
+  const TexturePtr gameView = FinalScore::TakeGameView();
+  const float seconds = gameView ? kOutOfAPicture : kSeconds;
+  SceneObject& canvas = kit::ScreenCanvas("FadeIn", "Overlay", 1);
+  SceneObject& veil = kit::AddGroup(canvas, "Veil", {}, ScreenSize());
+  auto& picture = veil.Add<Image>();
+  picture.takesPointer = false;
+  if (gameView) {
+    picture.sprite = WholeSprite(gameView);
+  } else {
+    picture.color = {0, 0, 0, 1};
+  }
+  canvas.Add<Animator>(Share(Clip("FadeIn", seconds).Alpha("Veil", {{0, 1}, {seconds, 0}})));
+  Destroy(canvas, seconds);
 }
 
 }  // namespace
