@@ -138,19 +138,22 @@ void BuildCard(FinalScore::Profile& profile) {
 /// The results come out of the game's last picture, or out of the black that it faded to.
 void BuildFadeIn() {
   constexpr float kSeconds = 0.4f;
-  constexpr float kOutOfAPicture = 0.6f;
+  // The picture stands a moment first, for the frames that catch up after the build go undrawn.
+  constexpr float kHold = 0.15f;
+  constexpr float kCrossFade = 0.6f;
   const TexturePtr gameView = FinalScore::TakeGameView();
-  const float seconds = gameView ? kOutOfAPicture : kSeconds;
   SceneObject& canvas = kit::ScreenCanvas("FadeIn", "Overlay", 1);
-  SceneObject& veil = kit::AddGroup(canvas, "Veil", {}, ScreenSize());
-  auto& picture = veil.Add<Image>();
+  auto& picture = kit::AddGroup(canvas, "Veil", {}, ScreenSize()).Add<Image>();
   picture.takesPointer = false;
+  Keys<float> opacity{{0, 1}, {kSeconds, 0}};
   if (gameView) {
     picture.sprite = WholeSprite(gameView);
+    opacity = {{0, 1}, {kHold, 1}, {kHold + kCrossFade, 0}};
   } else {
     picture.color = {0, 0, 0, 1};
   }
-  canvas.Add<Animator>(Share(Clip("FadeIn", seconds).Alpha("Veil", {{0, 1}, {seconds, 0}})));
+  const float seconds = opacity.back().time;
+  canvas.Add<Animator>(Share(Clip("FadeIn", seconds).Alpha("Veil", std::move(opacity))));
   Destroy(canvas, seconds);
 }
 
