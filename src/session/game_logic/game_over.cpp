@@ -107,6 +107,8 @@ void GameLogic::BeginEnding() {
   UpdatePauseUI();
   ending.fadeOut = true;
   ending.keepsTheMap = currentGameState == PLAYER_DROPPED_OUT;
+  // Whatever an earlier game left for the results is not this one's.
+  FinalScore::HandOverGameView(nullptr);
   if (!ending.keepsTheMap) HideTheMap();
 
   if (!singlePlayerGame && currentGameState != WON) {
