@@ -1,6 +1,9 @@
 #include <enet/enet.h>
+#include <sched.h>
 
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 #include "report.h"
 #include "settings.h"
@@ -125,18 +128,81 @@ Cost Measure(const Process& server, std::uint16_t port, bool enterRooms) {
           static_cast<double>(crowd.eventsSent), static_cast<double>(crowd.eventsReceived)};
 }
 
-const bool kAdded = Add("rooms", [] {
-  std::uint16_t port = testing::FreePort();
-  const Cost bare = Measure(Process([&] { RunBareRelay(port); }), port, false);
-  port = testing::FreePort();
-  const Cost rooms =
-      Measure(Process::Run("wex-rooms", {"--listen", "127.0.0.1", "--port", std::to_string(port)}),
-              port, true);
+/// The relaying processes run on a core of their own, the last of those that the benchmark may use,
+/// so that the crowd's polling does not decide how often they get to run, and each where the other
+/// does.
+class OwnCore {
+ public:
+  OwnCore() {
+    sched_getaffinity(0, sizeof all, &all);
+    int last = CPU_SETSIZE - 1;
+    while (last > 0 && !CPU_ISSET(last, &all)) --last;
+    CPU_SET(last, &own);
+    rest = all;
+    if (CPU_COUNT(&all) > 1) CPU_CLR(last, &rest);
+  }
+  ~OwnCore() { sched_setaffinity(0, sizeof all, &all); }
 
-  Report({"wex-rooms, 1,000 rooms for 5 s: CPU", rooms.cpuMilliseconds, "a bare ENet relay",
-          bare.cpuMilliseconds, "ms", 1.1});
-  Report({"wex-rooms: events sent", rooms.sent, "events received", rooms.received, "", 1});
-  Report({"wex-rooms: memory", rooms.megabytes, "its budget", 64, "MB", 1});
+  /// Starts a process on that core, and moves this one off it.
+  template <class Start>
+  auto Apart(const Start& start) const {
+    sched_setaffinity(0, sizeof own, &own);
+    // After the process has started.
+    const Away away{&rest};
+    return start();
+  }
+
+ private:
+  struct Away {
+    const cpu_set_t* rest;
+    ~Away() { sched_setaffinity(0, sizeof *rest, rest); }
+  };
+
+  cpu_set_t all{};
+  cpu_set_t own{};
+  cpu_set_t rest{};
+};
+
+/// The relay and the server take turns, so that a busy moment of the machine falls on both alike.
+constexpr int kTurns = 5;
+
+const bool kAdded = Add("rooms", [] {
+  const OwnCore core;
+  const auto measureBare = [&] {
+    const std::uint16_t port = testing::FreePort();
+    return Measure(core.Apart([&] { return Process([&] { RunBareRelay(port); }); }), port, false);
+  };
+  const auto measureRooms = [&] {
+    const std::uint16_t port = testing::FreePort();
+    return Measure(core.Apart([&] {
+      return Process::Run("wex-rooms", {"--listen", "127.0.0.1", "--port", std::to_string(port)});
+    }),
+                   port, true);
+  };
+  std::vector<Pair> pairs;
+  Cost total;
+  double mostMegabytes = 0;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    // Each goes first as often as the other.
+    Cost bare;
+    Cost rooms;
+    if (turn % 2 == 0) {
+      bare = measureBare();
+      rooms = measureRooms();
+    } else {
+      rooms = measureRooms();
+      bare = measureBare();
+    }
+    pairs.push_back({rooms.cpuMilliseconds, bare.cpuMilliseconds});
+    total.sent += rooms.sent;
+    total.received += rooms.received;
+    mostMegabytes = std::max(mostMegabytes, rooms.megabytes);
+  }
+
+  Report(MedianPair({"wex-rooms, 1,000 rooms for 5 s: CPU", 0, "a bare ENet relay", 0, "ms", 1.1},
+                    pairs));
+  Report({"wex-rooms: events sent", total.sent, "events received", total.received, "", 1});
+  Report({"wex-rooms: memory", mostMegabytes, "its budget", 64, "MB", 1});
 });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <span>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,10 @@ constexpr int kMostWorkAPoll = 4096;
 constexpr int kMostReadsAPoll = 32;
 /// Connections that one address may have half made at a time.
 constexpr int kMostHalfOpenPerAddress = 16;
+/// What a listener's socket may hold before the system drops what comes. ENet asks for 256 kB,
+/// which a burst from a few hundred peers fills in a moment, and each datagram lost costs its
+/// sender a resend. The system gives at most what it allows a program to ask for.
+constexpr int kListenerReceiveBuffer = 4 << 20;
 constexpr std::uint32_t kLongestResendWait = 200;
 constexpr std::uint32_t kBackOffCheckInterval = 100;
 
@@ -197,6 +202,8 @@ struct Endpoint::Host {
     /// The furthest of its commands that ENet has let in, on the connection that bore this id.
     std::uint16_t furthest = 0;
     std::uint32_t connectId = 0;
+    /// What it cost when it was given up, until the program has been told.
+    std::size_t costAtItsEnd = 0;
 
     std::size_t Cost() const { return bytes + packets * kPacketUpkeep + held; }
   };
@@ -212,9 +219,38 @@ struct Endpoint::Host {
   std::size_t mostHeld = 0;
   /// Those whose end the program is yet to be told of. They are sent and given nothing more.
   std::map<Peer, Farewell> endings;
+  /// What they cost, so that room is made without a walk through them.
+  std::size_t endingBytes = 0;
+
+  /// How much a peer is to blame when room must be made.
+  struct Claim {
+    bool holds = false;
+    std::size_t cost = 0;
+    Peer peer = 0;
+    /// The lower number goes first of two that are otherwise alike.
+    bool operator<(const Claim& other) const {
+      return std::tie(holds, cost, other.peer) < std::tie(other.holds, other.cost, peer);
+    }
+  };
+  /// A heap of peers by their claims, made when room is first needed in a poll. A flood can make
+  /// many give way at once, and finding each by a walk through all would cost as much again.
+  std::vector<Claim> ranking;
+  bool rankingFresh = false;
   std::uint32_t lastBackOffCheck = 0;
 
   std::span<ENetPeer> Peers() const { return {enet->peers, enet->peerCount}; }
+
+  /// Gives a peer up; the next poll ends its connection and says so.
+  void End(Peer peer, Farewell why) {
+    if (!endings.emplace(peer, why).second) return;
+    endingBytes += backlogs[peer].costAtItsEnd = backlogs[peer].Cost();
+  }
+
+  Claim ClaimOf(Peer peer) const { return {backlogs[peer].held > 0, backlogs[peer].Cost(), peer}; }
+
+  void ForgetEnd(Peer peer) {
+    if (endings.erase(peer) > 0) endingBytes -= std::exchange(backlogs[peer].costAtItsEnd, 0);
+  }
 
   void SetTimeout(ENetPeer* peer) const {
     enet_peer_timeout(peer, 0, options.timeoutMilliseconds, options.timeoutMilliseconds);
@@ -249,7 +285,7 @@ struct Endpoint::Host {
         peer.state == ENET_PEER_STATE_CONNECTED || peer.state == ENET_PEER_STATE_DISCONNECT_LATER;
     if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) self.AnswerAgain(peer);
     if (reading->largestPacket > kLargestPacket || reading->foreign) {
-      if (connected) self.endings.emplace(reading->peer, Farewell::BadPacket);
+      if (connected) self.End(reading->peer, Farewell::BadPacket);
       return 1;
     }
     return self.LetIn(reading->peer, *reading) ? 0 : 1;
@@ -404,33 +440,62 @@ struct Endpoint::Host {
   /// hold most. Those who hold what they sent come first: that is all their own doing, while what
   /// waits to go to a peer may only be a busy moment of either side.
   void MakeRoom(std::size_t cost) {
-    const auto claim = [&](Peer peer) {
-      return std::pair{backlogs[peer].held > 0, backlogs[peer].Cost()};
-    };
-    const auto promised = [&] {
-      std::size_t bytes = undeliveredBytes + heldBytes;
-      for (const auto& [peer, farewell] : endings) bytes -= std::min(bytes, backlogs[peer].Cost());
-      return bytes;
-    };
-    while (promised() + cost > kMostHeldBytes) {
-      std::optional<Peer> furthest;
+    // What those who are given up hold goes with them. ENet takes nothing more from them, nor
+    // is given anything more for them, so they hold no more than when they were given up.
+    std::size_t promised = undeliveredBytes + heldBytes;
+    promised -= std::min(promised, endingBytes);
+    if (promised + cost <= kMostHeldBytes) return;
+    if (!rankingFresh) {
+      ranking.clear();
       for (Peer peer = 0; peer < std::ssize(backlogs); ++peer) {
-        if (!endings.contains(peer) && (!furthest || claim(peer) > claim(*furthest))) {
-          furthest = peer;
-        }
+        if (!endings.contains(peer)) ranking.push_back(ClaimOf(peer));
       }
-      if (!furthest) return;
-      endings.emplace(*furthest, Farewell::TimedOut);
+      std::make_heap(ranking.begin(), ranking.end());
+      rankingFresh = true;
+    }
+    while (promised + cost > kMostHeldBytes && !ranking.empty()) {
+      std::pop_heap(ranking.begin(), ranking.end());
+      const Claim ranked = ranking.back();
+      ranking.pop_back();
+      if (endings.contains(ranked.peer)) continue;
+      // One that holds less than when it was ranked takes its place again.
+      if (const Claim now = ClaimOf(ranked.peer); now < ranked) {
+        ranking.push_back(now);
+        std::push_heap(ranking.begin(), ranking.end());
+        continue;
+      }
+      End(ranked.peer, Farewell::TimedOut);
+      promised -= std::min(promised, backlogs[ranked.peer].costAtItsEnd);
     }
   }
 
+  /// Says farewell to all who have been given up, with one send for all, and then tells the
+  /// program. ENet's own way sends everything that waits for every peer, once for each.
   void TellEndings(const Handlers& handlers) {
     while (!endings.empty()) {
-      const auto [peer, farewell] = *endings.begin();
-      endings.erase(endings.begin());
-      enet_peer_disconnect_now(&Peers()[peer], static_cast<enet_uint32>(farewell));
-      Recount(peer);
-      if (handlers.disconnected) handlers.disconnected(peer, farewell);
+      std::vector<std::pair<Peer, Farewell>> ended(endings.begin(), endings.end());
+      for (const auto& [peer, farewell] : ended) {
+        ForgetEnd(peer);
+        ENetPeer& enetPeer = Peers()[peer];
+        if (enetPeer.state == ENET_PEER_STATE_DISCONNECTED ||
+            enetPeer.state == ENET_PEER_STATE_ZOMBIE ||
+            enetPeer.state == ENET_PEER_STATE_DISCONNECTING) {
+          continue;
+        }
+        enet_peer_reset_queues(&enetPeer);
+        ENetProtocol farewellCommand{};
+        farewellCommand.header.command =
+            int{ENET_PROTOCOL_COMMAND_DISCONNECT} | ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED;
+        farewellCommand.header.channelID = 0xFF;
+        farewellCommand.disconnect.data = ENET_HOST_TO_NET_32(static_cast<enet_uint32>(farewell));
+        enet_peer_queue_outgoing_command(&enetPeer, &farewellCommand, nullptr, 0, 0);
+      }
+      enet_host_flush(enet);
+      for (const auto& [peer, farewell] : ended) {
+        if (Peers()[peer].state != ENET_PEER_STATE_DISCONNECTED) enet_peer_reset(&Peers()[peer]);
+        Recount(peer);
+        if (handlers.disconnected) handlers.disconnected(peer, farewell);
+      }
     }
   }
 
@@ -460,6 +525,8 @@ std::unique_ptr<Endpoint> Endpoint::Open(const Options& options) {
   enet->maximumWaitingData = kMostWaitingBytes;
   enet->duplicatePeers = options.listens ? options.mostPeersPerAddress : 0;
   enet->intercept = Host::Intercept;
+  if (options.listens)
+    enet_socket_set_option(enet->socket, ENET_SOCKOPT_RCVBUF, kListenerReceiveBuffer);
   auto host = std::make_unique<Host>();
   host->enet = enet;
   host->options = options;
@@ -500,7 +567,7 @@ bool Endpoint::Send(Peer peer, std::string_view packet) {
   Host::Backlog& backlog = host->backlogs[peer];
   if (backlog.packets >= kMostUndeliveredPackets ||
       backlog.bytes + packet.size() > kMostUndeliveredBytesAPeer) {
-    host->endings.emplace(peer, Farewell::TimedOut);
+    host->End(peer, Farewell::TimedOut);
     return false;
   }
   host->MakeRoom(packet.size() + kPacketUpkeep);
@@ -523,7 +590,7 @@ bool Endpoint::Send(Peer peer, std::string_view packet) {
 }
 
 void Endpoint::Drop(Peer peer, Farewell reason) {
-  host->endings.erase(peer);
+  host->ForgetEnd(peer);
   enet_peer_disconnect_now(&host->Peers()[peer], static_cast<enet_uint32>(reason));
   host->Recount(peer);
 }
@@ -538,6 +605,7 @@ void Endpoint::Poll(const Handlers& handlers) {
   const auto tell = [](const auto& handler, auto... arguments) {
     if (handler) handler(arguments...);
   };
+  host->rankingFresh = false;
   host->TellEndings(handlers);
   host->LimitBackOff();
   host->RecountAll();
@@ -559,7 +627,7 @@ void Endpoint::Poll(const Handlers& handlers) {
       host->Recount(peer);
       tell(handlers.connected, peer);
     } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
-      host->endings.erase(peer);
+      host->ForgetEnd(peer);
       host->Recount(peer);
       tell(handlers.disconnected, peer, static_cast<Farewell>(event.data));
     } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
@@ -567,7 +635,7 @@ void Endpoint::Poll(const Handlers& handlers) {
                                                                       enet_packet_destroy);
       host->Recount(peer);
       if (packet->dataLength > kLargestPacket) {
-        host->endings.emplace(peer, Farewell::BadPacket);
+        host->End(peer, Farewell::BadPacket);
       } else if (!host->endings.contains(peer)) {
         tell(handlers.received, peer,
              std::string_view(reinterpret_cast<const char*>(packet->data), packet->dataLength));
