@@ -19,6 +19,7 @@
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/picture_loader.h"
 #include "platform/desktop/shelf_packer.h"
+#include "platform/desktop/skyline_packer.h"
 #include "platform/desktop/texture_store.h"
 #include "platform/desktop/window.h"
 #include "platform/desktop/window_input.h"
@@ -46,22 +47,42 @@ TEST(FramePacer, RunsSixtyFramesASecondOnAnyDisplayAndCapsCatchingUp) {
   }
 }
 
-TEST(ShelfPacker, NeverOverlapsOrOverflows) {
-  constexpr int kSide = 256;
-  ShelfPacker packer(kSide);
-  std::vector<int> uses(std::size_t{kSide} * kSide);
+/// How much of a square of that side the packer fills with a mixed stream of rectangles, with
+/// none overlapping another or the edge.
+template <class Packer>
+int FilledTexels(int side) {
+  Packer packer(side);
+  std::vector<int> uses(static_cast<std::size_t>(side) * side);
   for (int i = 0; i < 400; ++i) {
     const int width = 3 + i * 7 % 30;
     const int height = 3 + i * 11 % 37;
     const auto spot = packer.Place(width, height);
     if (!spot) continue;
-    ASSERT_LE(spot->x + width, kSide);
-    ASSERT_LE(spot->y + height, kSide);
-    for (int y = spot->y; y < spot->y + height; ++y) {
-      for (int x = spot->x; x < spot->x + width; ++x) ASSERT_EQ(++uses[y * kSide + x], 1);
+    EXPECT_GE(spot->x, 0);
+    EXPECT_GE(spot->y, 0);
+    EXPECT_LE(spot->x + width, side);
+    EXPECT_LE(spot->y + height, side);
+    for (int y = spot->y; y < std::min(spot->y + height, side); ++y) {
+      for (int x = spot->x; x < std::min(spot->x + width, side); ++x) {
+        EXPECT_EQ(++uses[y * side + x], 1) << "at " << x << ", " << y;
+      }
     }
   }
-  EXPECT_GT(std::ranges::count(uses, 1), kSide * kSide * 2 / 3);
+  return static_cast<int>(std::ranges::count(uses, 1));
+}
+
+TEST(ShelfPacker, NeverOverlapsOrOverflows) {
+  EXPECT_GT(FilledTexels<ShelfPacker>(256), 256 * 256 * 2 / 3);
+}
+
+TEST(SkylinePacker, NeverOverlapsOrOverflowsAndLeavesFewHoles) {
+  EXPECT_GT(FilledTexels<SkylinePacker>(256), 256 * 256 * 9 / 10);
+  EXPECT_GT(FilledTexels<SkylinePacker>(256), FilledTexels<ShelfPacker>(256));
+  SkylinePacker packer(64);
+  EXPECT_EQ(packer.Place(65, 1), std::nullopt);
+  EXPECT_EQ(packer.Place(0, 1), std::nullopt);
+  ASSERT_NE(packer.Place(64, 64), std::nullopt);
+  EXPECT_EQ(packer.Place(1, 1), std::nullopt) << "when full";
 }
 
 TEST(PictureLoader, MakesEachPictureOnceHoweverItIsAskedFor) {

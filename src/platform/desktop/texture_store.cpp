@@ -49,7 +49,7 @@ void TextureStore::Expect(const std::vector<PlannedPicture>& pictures, Detail ne
            wanted->second < each.finest || detailChanged;
   });
   while (atlases.size() > kAtlasesKept) atlases.pop_back();
-  for (Atlas& atlas : atlases) atlas.packer = ShelfPacker(kAtlasSide);
+  for (Atlas& atlas : atlases) atlas.packer = SkylinePacker(kAtlasSide);
   for (const PlannedPicture& each : pictures) {
     if (!residents.contains(each.picture.get())) loader.Request(each.picture);
   }
@@ -145,7 +145,7 @@ TextureStore::Region TextureStore::PutInAtlas(const Bitmap& bitmap) {
   for (std::size_t i = 0;; ++i) {
     if (i == atlases.size()) {
       atlases.push_back({MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, kAtlasSide, kAtlasSide),
-                         ShelfPacker(kAtlasSide)});
+                         SkylinePacker(kAtlasSide)});
     }
     const auto spot = atlases[i].packer.Place(padded.width, padded.height);
     if (!spot) continue;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/desktop/picture_loader.h"
-#include "platform/desktop/shelf_packer.h"
+#include "platform/desktop/skyline_packer.h"
 #include "platform/graphics/draw_list.h"
 #include "platform/graphics/surface.h"
 
@@ -52,7 +52,7 @@ class TextureStore {
  private:
   struct Atlas {
     SdlTexture texture;
-    ShelfPacker packer;
+    SkylinePacker packer;
   };
 
   void Upload(const PictureLoader::Loaded& loaded, int finest);
