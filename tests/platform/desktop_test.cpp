@@ -201,6 +201,52 @@ TEST_F(Desktop, TexturesHoldOnlyTheLevelsThatArePlannedOrDrawn) {
   EXPECT_EQ(texels(), kSide * kSide + 128 * 128 + 64 * 64 + 32 * 32 + 16 * 16);
 }
 
+TEST_F(Desktop, PicturesAreMadeOnceInSightAndThoseAloneHeldOnlyWhileInSightOrDrawn) {
+  const Variable driver("SDL_VIDEODRIVER", "offscreen");
+  const Variable renderer("SDL_RENDER_DRIVER", "software");
+  const Variable framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
+  const Window window("WeX");
+  TextureStore store(window.SdlRenderer());
+  const auto file = [](int side) {
+    return std::make_shared<Picture>(Picture::Kind::File, side, side,
+                                     [side] { return std::optional<Bitmap>(Bitmap(side, side)); });
+  };
+  const PicturePtr near = file(400);
+  const PicturePtr far = file(400);
+  const PicturePtr small = file(64);
+  const auto loads = [&](const PicturePtr& picture) {
+    for (int tries = 0; tries < 1000 && !store.Holds(*picture); ++tries) {
+      store.CatchUp();
+      std::this_thread::sleep_for(2ms);
+    }
+    return store.Holds(*picture);
+  };
+
+  store.Expect({{near, 0, true}, {far, 0, false}, {small, 0, false}}, Detail::Full);
+  EXPECT_TRUE(loads(near));
+  EXPECT_FALSE(store.Holds(*far));
+  EXPECT_FALSE(store.Holds(*small));
+
+  store.Look({{near, 0, false}, {far, 0, true}, {small, 0, true}});
+  EXPECT_FALSE(store.Holds(*near));
+  EXPECT_TRUE(loads(far));
+  EXPECT_TRUE(loads(small));
+
+  // Room in an atlas is not given back before the next scene, so what shares one stays.
+  store.Look({{near, 0, false}, {far, 0, false}, {small, 0, false}});
+  EXPECT_FALSE(store.Holds(*far));
+  EXPECT_TRUE(store.Holds(*small));
+
+  // Drawn all the same, as when something moves into view by itself.
+  DrawList list;
+  list.Begin(400, 400);
+  list.Add(*near, near->Whole(), {}, near->Whole(), 0xffffffff);
+  store.Provide(list);
+  EXPECT_TRUE(store.Holds(*near));
+  store.CatchUp();
+  EXPECT_TRUE(store.Holds(*near));
+}
+
 TEST_F(Desktop, F11AndAltEnterSwitchToTheDesktopsOwnFullScreenAndBack) {
   // A display of SDL's own, which any machine has, drawn on without a graphics driver.
   const Variable driver("SDL_VIDEODRIVER", "offscreen");

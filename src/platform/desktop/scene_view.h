@@ -19,6 +19,8 @@ class SceneView : public Tracked {
 
  private:
   void ExpectScene(const SDL_Rect& viewport);
+  /// The scene's pictures, each with the finest level that it may be drawn at.
+  std::vector<PlannedPicture> PlanScene(const SDL_Rect& viewport) const;
 
   Window& window;
   WindowPainter painter;
@@ -26,6 +28,8 @@ class SceneView : public Tracked {
   std::int64_t sceneFrame = 0;  ///< in which the present scene came
   /// What the scene's pictures were made ready in; none when it has not been drawn yet.
   std::optional<Detail> detail;
+  /// Where the camera was headed when the pictures in sight were last looked for.
+  std::optional<Vec2> heading;
 };
 
 }  // namespace platform

@@ -23,6 +23,10 @@ void WindowPainter::Expect(const std::vector<PlannedPicture>& pictures, Detail d
   if (!software) store.Expect(pictures, detail);
 }
 
+void WindowPainter::Look(const std::vector<PlannedPicture>& pictures) {
+  if (!software) store.Look(pictures);
+}
+
 void WindowPainter::Paint(const DrawList& list, const SDL_Rect& viewport) {
   if (!software) {
     // Before anything is drawn: changing a texture that is in use stalls the driver.

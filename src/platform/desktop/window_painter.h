@@ -15,6 +15,8 @@ class WindowPainter {
 
   /// See `TextureStore::Expect`.
   void Expect(const std::vector<PlannedPicture>& pictures, Detail detail);
+  /// See `TextureStore::Look`.
+  void Look(const std::vector<PlannedPicture>& pictures);
   /// Paints into `viewport`, and leaves the rest of the renderer's target black.
   void Paint(const DrawList& list, const SDL_Rect& viewport);
   Bitmap Capture(const DrawList& list);
