@@ -26,6 +26,10 @@ class FinalScore : public platform::Component {
   static bool IsVictory(const GameInfo& record);
   /// Money bags count, and the eagle does not.
   static int GetBonusesUsed(const GameInfo& record);
+  /// The game's last picture, when it goes to the results without fading to black; the results
+  /// come in over it. It is taken once, by the next results scene.
+  static void HandOverGameView(TexturePtr view);
+  static TexturePtr TakeGameView();
 
   void OnCreated() override;
   void OnStarted() override;

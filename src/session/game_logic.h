@@ -355,6 +355,7 @@ class GameLogic : public platform::Component {
   void CloseDialogs();
   void RecordPlayTime() const;
   void BeginEnding();
+  void HideTheMap();
   void Fade();
   void BlackOutBackground();
   void OfferMainMenu();
@@ -444,6 +445,9 @@ class GameLogic : public platform::Component {
   struct Ending {
     bool fadeOut = false;
     float alpha = 0;
+    /// A drop-out comes unannounced: the map stays as it stood, only dimmed, and the results come
+    /// in over its last picture, so that the player is never left before a blank screen.
+    bool keepsTheMap = false;
     /// The player has quit, or the results have been asked for.
     bool leaving = false;
     std::shared_ptr<platform::SceneLoad> asyncLoad;

@@ -1,8 +1,13 @@
+#include <gmock/gmock.h>
+
 #include "platform/graphics/camera.h"
+#include "platform/graphics/compose.h"
+#include "platform/graphics/software_painter.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "playfield/global_flock.h"
 #include "playfield/player.h"
+#include "playfield/property.h"
 #include "playfield/zombie.h"
 #include "playfield/zombie_ghost.h"
 #include "services/dont_destroy.h"
@@ -14,6 +19,7 @@ namespace wex::testing {
 namespace {
 
 using platform::Find;
+using ::testing::IsEmpty;
 
 /// One side of a match. What the other device would say is handed to the session directly.
 class TwoPlayerSession : public Duel {
@@ -214,6 +220,71 @@ TEST_F(TwoPlayerSession, TheResultsGetTheOpponentsLatestRecord) {
   EXPECT_EQ(UserSettings::gamerMultiPlayerTotalTimePlayed, 2);
   RunUntilScene("Final Scene", 4s);
   EXPECT_EQ(DontDestroy::Instance->OppositionPlayersInfo->Score, 20);
+}
+
+TEST_F(TwoPlayerSession, ADropOutDimsTheMapAndHandsOverToTheResultsWithoutGoingBlack) {
+  StartMatch();
+  RunFor(1s);
+  struct Frame {
+    std::string scene;
+    int brightest = 0;  ///< of any channel of any texel
+    double light = 0;   ///< the mean of all channels
+    std::size_t buildings = 0;
+    bool hud = false;
+  };
+  std::vector<Frame> frames;
+  platform::SoftwarePainter painter;
+  draw = [&] {
+    platform::DrawList list;
+    platform::ComposeFrame(list, 96, 54);
+    const platform::Bitmap shot = painter.Paint(list);
+    Frame frame{.scene = platform::ActiveSceneName()};
+    for (const platform::Texel texel : shot.texels) {
+      for (const int shift : {0, 8, 16}) {
+        const int channel = static_cast<int>(texel >> shift & 0xff);
+        frame.brightest = std::max(frame.brightest, channel);
+        frame.light += channel;
+      }
+    }
+    frame.light /= 3.0 * static_cast<double>(shot.texels.size());
+    if (frame.scene == "Game Scene") {
+      frame.buildings = std::ranges::count_if(
+          platform::FindAllOfType<Property>(),
+          [](const auto& building) { return building->Object().ActiveInScene(); });
+      const auto hud = Find("HUDBackground");
+      frame.hud = hud && hud->Position().z > kHiddenZ && Hero().Object().ActiveInScene();
+    }
+    frames.push_back(std::move(frame));
+  };
+  const std::size_t standing = platform::FindAllOfType<Property>().size();
+  RunFrames();
+  ASSERT_EQ(frames.size(), 1u);
+  const Frame before = frames.front();
+
+  Session().SetGameState(PLAYER_DROPPED_OUT, std::make_shared<GameInfo>(StatusIn(PLAYING)));
+  ASSERT_TRUE(RunUntilScene("Final Scene", 10s));
+  RunFor(1s);
+
+  const auto results = std::ranges::find(frames, "Final Scene", &Frame::scene);
+  ASSERT_NE(results, frames.begin());
+  ASSERT_NE(results, frames.end());
+  const Frame& lastOfTheMap = *std::prev(results);
+  EXPECT_EQ(lastOfTheMap.scene, "Game Scene");
+  EXPECT_LT(lastOfTheMap.light, before.light * 0.8) << "the map fades";
+  EXPECT_NEAR(results->light, lastOfTheMap.light, lastOfTheMap.light * 0.1)
+      << "the results come in over the map's last picture";
+  std::vector<std::size_t> black, bare;
+  for (std::size_t index = 0; index < frames.size(); ++index) {
+    const Frame& frame = frames[index];
+    if (frame.brightest <= 40) black.push_back(index);
+    if (frame.scene == "Game Scene" && (frame.buildings != standing || !frame.hud)) {
+      bare.push_back(index);
+    }
+  }
+  const auto first = results - frames.begin();
+  EXPECT_THAT(black, IsEmpty()) << "the results came in at frame " << first;
+  EXPECT_THAT(bare, IsEmpty()) << "the buildings, the player and the HUD stay till then";
+  EXPECT_GT(frames.back().light, lastOfTheMap.light) << "the results are in, undimmed";
 }
 
 }  // namespace

@@ -135,15 +135,26 @@ void BuildCard(FinalScore::Profile& profile) {
   profile.avatar->Add<SpriteRenderer>(AvatarSprite(profile.avatarTexture));
 }
 
-/// The game has faded to black, and the green comes out of it.
+/// The results come out of the game's last picture, or out of the black that it faded to.
 void BuildFadeIn() {
   constexpr float kSeconds = 0.4f;
-  SceneObject& canvas = kit::WorldCanvas("FadeIn", {}, kPixelsPerUnit, "Overlay", 1);
-  auto& veil = *kit::AddDimmer(canvas, "Veil").Get<Image>();
-  veil.color = {0, 0, 0, 1};
-  veil.takesPointer = false;
-  canvas.Add<Animator>(Share(Clip("FadeIn", kSeconds).Alpha("Veil", {{0, 1}, {kSeconds, 0}})));
-  Destroy(canvas, kSeconds);
+  // The picture stands a moment first, for the frames that catch up after the build go undrawn.
+  constexpr float kHold = 0.15f;
+  constexpr float kCrossFade = 0.6f;
+  const TexturePtr gameView = FinalScore::TakeGameView();
+  SceneObject& canvas = kit::ScreenCanvas("FadeIn", "Overlay", 1);
+  auto& picture = kit::AddGroup(canvas, "Veil", {}, ScreenSize()).Add<Image>();
+  picture.takesPointer = false;
+  Keys<float> opacity{{0, 1}, {kSeconds, 0}};
+  if (gameView) {
+    picture.sprite = WholeSprite(gameView);
+    opacity = {{0, 1}, {kHold, 1}, {kHold + kCrossFade, 0}};
+  } else {
+    picture.color = {0, 0, 0, 1};
+  }
+  const float seconds = opacity.back().time;
+  canvas.Add<Animator>(Share(Clip("FadeIn", seconds).Alpha("Veil", std::move(opacity))));
+  Destroy(canvas, seconds);
 }
 
 }  // namespace

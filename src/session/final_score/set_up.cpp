@@ -2,6 +2,7 @@
 
 #include "frontend/achievement_events.h"
 #include "frontend/menu/parts.h"
+#include "platform/engine.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite.h"
 #include "platform/random.h"
@@ -43,12 +44,22 @@ TexturePtr PictureOf(Character who, bool won, const FinalScore::Pictures& pictur
   }
 }
 
+struct HandedOver {
+  TexturePtr gameView;
+};
+
 }  // namespace
 
 bool FinalScore::IsVictory(const GameInfo& record) {
   const auto state = static_cast<State>(record.State);
   return state == State::WON || state == State::PLAYER_DROPPED_OUT;
 }
+
+void FinalScore::HandOverGameView(TexturePtr view) {
+  platform::PerRun<HandedOver>().gameView = std::move(view);
+}
+
+TexturePtr FinalScore::TakeGameView() { return std::move(platform::PerRun<HandedOver>().gameView); }
 
 void FinalScore::OnCreated() {
   presses.Restart();

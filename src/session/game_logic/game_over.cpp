@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "bonuses/bonus_creator.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite.h"
@@ -12,6 +14,7 @@
 #include "services/sound_manager.h"
 #include "services/user_settings.h"
 #include "services/wex_helper.h"
+#include "session/final_score.h"
 #include "session/game_logic.h"
 
 namespace wex {
@@ -103,6 +106,20 @@ void GameLogic::GuiPass() {
 void GameLogic::BeginEnding() {
   UpdatePauseUI();
   ending.fadeOut = true;
+  ending.keepsTheMap = currentGameState == PLAYER_DROPPED_OUT;
+  // Whatever an earlier game left for the results is not this one's.
+  FinalScore::HandOverGameView(nullptr);
+  if (!ending.keepsTheMap) HideTheMap();
+
+  if (!singlePlayerGame && currentGameState != WON) {
+    WexHelper::AddDebug("gl:og, multiplayer, DontDestroy.Instance.OppositionPlayersInfo:  " +
+                        TextOf(DontDestroy::Instance->OppositionPlayersInfo) +
+                        ", oppositionGameInfo: " + TextOf(oppositionGameInfo));
+  }
+  StoreRecords();
+}
+
+void GameLogic::HideTheMap() {
   player->Object().SetActive(false);
   WexHelper::ShowOrHideProperty(false);
   WexHelper::ShowOrHideVeg(false);
@@ -112,13 +129,6 @@ void GameLogic::BeginEnding() {
   for (const auto& bonus : bonuses.bonusList) {
     if (bonus) bonus->SetActive(false);
   }
-
-  if (!singlePlayerGame && currentGameState != WON) {
-    WexHelper::AddDebug("gl:og, multiplayer, DontDestroy.Instance.OppositionPlayersInfo:  " +
-                        TextOf(DontDestroy::Instance->OppositionPlayersInfo) +
-                        ", oppositionGameInfo: " + TextOf(oppositionGameInfo));
-  }
-  StoreRecords();
 }
 
 void GameLogic::StoreRecords() const {
@@ -131,11 +141,15 @@ void GameLogic::StoreRecords() const {
 
 void GameLogic::Fade() {
   constexpr float kNearlyBlack = 0.9f;
+  // Dark enough to say that the game is over, and light enough to see what it was.
+  constexpr float kDimmed = 0.5f;
   StoreRecords();
-  if (ending.alpha < 1) {
-    MoveHudOutOfView();
+  const float darkest = ending.keepsTheMap ? kDimmed : 1;
+  if (ending.alpha < darkest) {
+    if (!ending.keepsTheMap) MoveHudOutOfView();
     const float before = ending.alpha;
-    ending.alpha = platform::Clamp01(before - fadeDir * fadeSpeed * platform::FrameTime());
+    ending.alpha =
+        std::min(darkest, platform::Clamp01(before - fadeDir * fadeSpeed * platform::FrameTime()));
     if (before <= kNearlyBlack && ending.alpha > kNearlyBlack) BlackOutBackground();
   } else if (!ending.leaving) {
     SoundManager::Instance->KillAllSounds();
@@ -185,6 +199,10 @@ platform::Routine GameLogic::LoadMainMenuAsync(std::string scene) {
   load->allowActivation = false;
   while (!load->Ready()) co_await platform::NextFrame{};
   SoundManager::Instance->KillAllSounds();
+  // The scene stands still by now, so this is what the last frame shows.
+  if (ending.keepsTheMap && scene == "Levels/Final Scene") {
+    FinalScore::HandOverGameView(platform::CaptureScreen());
+  }
   load->allowActivation = true;
 }
 
