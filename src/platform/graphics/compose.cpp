@@ -55,24 +55,23 @@ std::optional<Vec2> EndOfMove(const Clip& clip) {
   return std::nullopt;
 }
 
-/// How far the camera's animation is still to take it, in world units.
-Vec2 ShiftAhead(const Camera& camera) {
+/// Where the camera's animation is to leave it in the world, while it is still on its way.
+std::optional<Vec2> Destination(const Camera& camera) {
   const SceneObject& object = camera.Object();
   const Ref<Animator> animator = object.Get<Animator>();
   if (!animator || !animator->Running() || !animator->Controller() ||
       animator->NormalizedTime() >= 1) {
-    return {};
+    return std::nullopt;
   }
   const std::string state = animator->StateName();
   for (const auto& each : animator->Controller()->states) {
     if (each.name != state || each.clips.size() != 1) continue;
     const std::optional<Vec2> end = EndOfMove(each.clips.front());
-    if (!end) return {};
-    const Vec2 shift = *end - object.LocalPosition().Xy();
+    if (!end) return std::nullopt;
     const Ref<SceneObject> parent = object.Parent();
-    return parent ? parent->ToWorld().Direction(shift) : shift;
+    return parent ? parent->ToWorld().Point(*end) : *end;
   }
-  return {};
+  return std::nullopt;
 }
 
 /// The upright rectangle around the quad, in pixels.
@@ -111,10 +110,7 @@ void ComposeFrame(DrawList& list, int width, int height) {
 
 std::optional<Vec2> CameraDestination() {
   const Ref<Camera> camera = Camera::Main();
-  if (!camera) return std::nullopt;
-  const Vec2 shift = ShiftAhead(*camera);
-  if (shift == Vec2{}) return std::nullopt;
-  return camera->Object().Position().Xy() + shift;
+  return camera ? Destination(*camera) : std::nullopt;
 }
 
 Rect Sight(int width, int height) {
@@ -122,7 +118,8 @@ Rect Sight(int width, int height) {
   Rect sight = output;
   if (const Ref<Camera> camera = Camera::Main()) {
     const Rect view = camera->View();
-    const Vec2 shift = ShiftAhead(*camera);
+    const Vec2 here = camera->Object().Position().Xy();
+    const Vec2 shift = Destination(*camera).value_or(here) - here;
     const Vec2 pixels{shift.x * output.width / view.width, -shift.y * output.height / view.height};
     sight = Union(output, {pixels.x, pixels.y, output.width, output.height});
   }
