@@ -20,6 +20,7 @@
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/picture_loader.h"
 #include "platform/desktop/shelf_packer.h"
+#include "platform/desktop/skyline_packer.h"
 #include "platform/desktop/texture_store.h"
 #include "platform/desktop/window.h"
 #include "platform/desktop/window_input.h"
@@ -47,22 +48,42 @@ TEST(FramePacer, RunsSixtyFramesASecondOnAnyDisplayAndCapsCatchingUp) {
   }
 }
 
-TEST(ShelfPacker, NeverOverlapsOrOverflows) {
-  constexpr int kSide = 256;
-  ShelfPacker packer(kSide);
-  std::vector<int> uses(std::size_t{kSide} * kSide);
+/// How much of a square of that side the packer fills with a mixed stream of rectangles, with
+/// none overlapping another or the edge.
+template <class Packer>
+int FilledTexels(int side) {
+  Packer packer(side);
+  std::vector<int> uses(static_cast<std::size_t>(side) * side);
   for (int i = 0; i < 400; ++i) {
     const int width = 3 + i * 7 % 30;
     const int height = 3 + i * 11 % 37;
     const auto spot = packer.Place(width, height);
     if (!spot) continue;
-    ASSERT_LE(spot->x + width, kSide);
-    ASSERT_LE(spot->y + height, kSide);
-    for (int y = spot->y; y < spot->y + height; ++y) {
-      for (int x = spot->x; x < spot->x + width; ++x) ASSERT_EQ(++uses[y * kSide + x], 1);
+    EXPECT_GE(spot->x, 0);
+    EXPECT_GE(spot->y, 0);
+    EXPECT_LE(spot->x + width, side);
+    EXPECT_LE(spot->y + height, side);
+    for (int y = spot->y; y < std::min(spot->y + height, side); ++y) {
+      for (int x = spot->x; x < std::min(spot->x + width, side); ++x) {
+        EXPECT_EQ(++uses[y * side + x], 1) << "at " << x << ", " << y;
+      }
     }
   }
-  EXPECT_GT(std::ranges::count(uses, 1), kSide * kSide * 2 / 3);
+  return static_cast<int>(std::ranges::count(uses, 1));
+}
+
+TEST(ShelfPacker, NeverOverlapsOrOverflows) {
+  EXPECT_GT(FilledTexels<ShelfPacker>(256), 256 * 256 * 2 / 3);
+}
+
+TEST(SkylinePacker, NeverOverlapsOrOverflowsAndLeavesFewHoles) {
+  EXPECT_GT(FilledTexels<SkylinePacker>(256), 256 * 256 * 9 / 10);
+  EXPECT_GT(FilledTexels<SkylinePacker>(256), FilledTexels<ShelfPacker>(256));
+  SkylinePacker packer(64);
+  EXPECT_EQ(packer.Place(65, 1), std::nullopt);
+  EXPECT_EQ(packer.Place(0, 1), std::nullopt);
+  ASSERT_NE(packer.Place(64, 64), std::nullopt);
+  EXPECT_EQ(packer.Place(1, 1), std::nullopt) << "when full";
 }
 
 TEST(PictureLoader, MakesEachPictureOnceHoweverItIsAskedFor) {
@@ -220,6 +241,52 @@ TEST_F(Desktop, PreparingANewScenesPicturesTakesInWhatIsMadeAndNeverWaits) {
   letItBeMade.set_value();
   EXPECT_TRUE(preparedWithin(5s));
   EXPECT_NE(store.At(*slow).levels.at(0).texture, nullptr);
+}
+
+TEST_F(Desktop, PicturesAreMadeOnceInSightAndThoseAloneHeldOnlyWhileInSightOrDrawn) {
+  const Variable driver("SDL_VIDEODRIVER", "offscreen");
+  const Variable renderer("SDL_RENDER_DRIVER", "software");
+  const Variable framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
+  const Window window("WeX");
+  TextureStore store(window.SdlRenderer());
+  const auto file = [](int side) {
+    return std::make_shared<Picture>(Picture::Kind::File, side, side,
+                                     [side] { return std::optional<Bitmap>(Bitmap(side, side)); });
+  };
+  const PicturePtr near = file(400);
+  const PicturePtr far = file(400);
+  const PicturePtr small = file(64);
+  const auto loads = [&](const PicturePtr& picture) {
+    for (int tries = 0; tries < 1000 && !store.Holds(*picture); ++tries) {
+      store.CatchUp();
+      std::this_thread::sleep_for(2ms);
+    }
+    return store.Holds(*picture);
+  };
+
+  store.Expect({{near, 0, true}, {far, 0, false}, {small, 0, false}}, Detail::Full);
+  EXPECT_TRUE(loads(near));
+  EXPECT_FALSE(store.Holds(*far));
+  EXPECT_FALSE(store.Holds(*small));
+
+  store.Look({{near, 0, false}, {far, 0, true}, {small, 0, true}});
+  EXPECT_FALSE(store.Holds(*near));
+  EXPECT_TRUE(loads(far));
+  EXPECT_TRUE(loads(small));
+
+  // Room in an atlas is not given back before the next scene, so what shares one stays.
+  store.Look({{near, 0, false}, {far, 0, false}, {small, 0, false}});
+  EXPECT_FALSE(store.Holds(*far));
+  EXPECT_TRUE(store.Holds(*small));
+
+  // Drawn all the same, as when something moves into view by itself.
+  DrawList list;
+  list.Begin(400, 400);
+  list.Add(*near, near->Whole(), {}, near->Whole(), 0xffffffff);
+  store.Provide(list);
+  EXPECT_TRUE(store.Holds(*near));
+  store.CatchUp();
+  EXPECT_TRUE(store.Holds(*near));
 }
 
 TEST_F(Desktop, F11AndAltEnterSwitchToTheDesktopsOwnFullScreenAndBack) {

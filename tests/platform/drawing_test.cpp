@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include "platform/animation/animator.h"
+#include "platform/animation/controller.h"
 #include "platform/clock.h"
 #include "platform/graphics/compose.h"
 #include "platform/graphics/particles.h"
@@ -169,6 +173,46 @@ TEST_F(Drawing, ACameraCanvasCoversTheViewWhereverTheCameraGoes) {
   EXPECT_EQ(InkBounds(), (Rect{270, 140, 40, 40}));
   EXPECT_NEAR(Camera::Main()->WorldToScreen(corner.Position().Xy()).x, 290, 0.01f);
   EXPECT_NEAR(corner.Get<Widget>()->ScreenToLocal({300, 160}).x, 10, 0.01f);
+}
+
+TEST_F(Drawing, WhatIsInSightIsWhatTheCameraShowsAndWhatItGlidesTo) {
+  const Vec2 oneScreenRight = kMiddle + Vec2{320, 0};
+  const auto patchAt = [&](Vec2 place) {
+    const SpritePtr sprite = MakeSprite(8, [](int, int) { return kRed; });
+    CreateObject("Patch", place).Add<SpriteRenderer>(sprite);
+    return sprite->SourceTexture()->Shown().get();
+  };
+  const Picture* here = patchAt(kMiddle);
+  const Picture* edge = patchAt(kMiddle + Vec2{185, 0});
+  const Picture* right = patchAt(oneScreenRight);
+  const Picture* above = patchAt(kMiddle + Vec2{0, 400});
+  const auto inSight = [] {
+    std::vector<const Picture*> seen;
+    for (const PlannedPicture& each : RehearseScene(ScreenWidth(), ScreenHeight())) {
+      if (each.inSight) seen.push_back(each.picture.get());
+    }
+    return seen;
+  };
+  AnimationController glides;
+  glides.AddState(Clip("Rest", 0.1f));
+  glides.AddState(Clip("Glide", 1).Position("", {{0, kMiddle}, {1, oneScreenRight}}));
+  glides.AddTransition("Rest", "Glide", {Triggered("go")});
+  Animator& camera = Camera::Main()->Object().Add<Animator>(Share(std::move(glides)));
+  RunFrames();
+
+  // A little beyond the edge is in sight too, for what sways there.
+  EXPECT_EQ(CameraDestination(), std::nullopt);
+  EXPECT_THAT(inSight(), ::testing::UnorderedElementsAre(here, edge));
+
+  camera.SetTrigger("go");
+  RunFrames();
+  EXPECT_EQ(CameraDestination(), oneScreenRight);
+  EXPECT_THAT(inSight(), ::testing::UnorderedElementsAre(here, edge, right));
+
+  RunFor(1.2s);
+  EXPECT_EQ(CameraDestination(), std::nullopt);
+  EXPECT_THAT(inSight(), ::testing::UnorderedElementsAre(edge, right));
+  EXPECT_EQ(RehearseScene(ScreenWidth(), ScreenHeight()).size(), 4u) << above << " is planned";
 }
 
 TEST_F(Drawing, ASpriteIsInDemandWhileItIsHeldOrFreshlyAskedFor) {

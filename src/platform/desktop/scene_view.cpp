@@ -41,7 +41,14 @@ bool SceneView::Draw() {
   const SDL_Rect viewport = window.Viewport();
   const Detail needed = 3 * viewport.h <= 2 * ScreenHeight() ? Detail::TwoThirds : Detail::Full;
   const bool newScene = !detail;
-  if (std::exchange(detail, needed) != needed) ExpectScene(viewport);
+  if (std::exchange(detail, needed) != needed) {
+    ExpectScene(viewport);
+  } else if (CameraDestination() != heading) {
+    // Once as a glide sets off, so that what it comes to is made on the way, and once as it
+    // arrives, so that what it has left goes.
+    heading = CameraDestination();
+    painter.Look(PlanScene(viewport));
+  }
   // At the launch there is nothing to show meanwhile.
   if (newScene && shownAny) waitingSince = std::chrono::steady_clock::now();
   ComposeFrame(list, viewport.w, viewport.h);
@@ -57,12 +64,17 @@ bool SceneView::Draw() {
 }
 
 void SceneView::ExpectScene(const SDL_Rect& viewport) {
+  heading = CameraDestination();
+  painter.Expect(PlanScene(viewport), *detail);
+}
+
+std::vector<PlannedPicture> SceneView::PlanScene(const SDL_Rect& viewport) const {
   std::vector<PlannedPicture> pictures = RehearseScene(viewport.w, viewport.h);
   std::unordered_set<const Picture*> rehearsed;
   // Also at the size that it was made for, as at the end of a dialog's growth from nothing, and
   // with room to grow, as a zombie does.
   const float pixelsToScreen = static_cast<float>(ScreenHeight()) / static_cast<float>(viewport.h);
-  for (auto& [picture, finestLevel] : pictures) {
+  for (auto& [picture, finestLevel, inSight] : pictures) {
     rehearsed.insert(picture.get());
     finestLevel = std::min(finestLevel, picture->LevelFor(picture->density * pixelsToScreen));
     finestLevel = std::max(finestLevel - kLevelsToSpare, 0);
@@ -73,7 +85,7 @@ void SceneView::ExpectScene(const SDL_Rect& viewport) {
     const int finestLevel = picture->LevelFor(picture->density * pixelsToScreen) - kLevelsToSpare;
     pictures.push_back({std::move(picture), std::max(finestLevel, 0)});
   }
-  painter.Expect(pictures, *detail);
+  return pictures;
 }
 
 }  // namespace platform

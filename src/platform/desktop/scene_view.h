@@ -22,6 +22,8 @@ class SceneView : public Tracked {
 
  private:
   void ExpectScene(const SDL_Rect& viewport);
+  /// The scene's pictures, each with the finest level that it may be drawn at.
+  std::vector<PlannedPicture> PlanScene(const SDL_Rect& viewport) const;
 
   Window& window;
   WindowPainter painter;
@@ -32,6 +34,8 @@ class SceneView : public Tracked {
   bool shownAny = false;
   /// Since when the new scene's first picture has waited.
   std::optional<std::chrono::steady_clock::time_point> waitingSince;
+  /// Where the camera was headed when the pictures in sight were last looked for.
+  std::optional<Vec2> heading;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ranges>
 #include <utility>
 
 #include "platform/log.h"
@@ -25,6 +26,10 @@ bool BelongsInAtlas(const Picture& picture) {
          std::max(picture.width, picture.height) <= kLongestSideInAtlas;
 }
 
+/// Made only when it comes in sight, by a worker, in good time. Of those, the ones that do not
+/// share an atlas are let go again when they leave it.
+bool LoadedInSightOnly(const Picture& picture) { return picture.kind == Picture::Kind::File; }
+
 }  // namespace
 
 SdlTexture MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height) {
@@ -39,21 +44,51 @@ void TextureStore::Expect(const std::vector<PlannedPicture>& pictures, Detail ne
   loader.Reset(newDetail);
   const bool detailChanged = std::exchange(detail, newDetail) != newDetail;
   planned.clear();
-  for (const auto& [picture, finestLevel] : pictures) {
+  outOfSight.clear();
+  for (const auto& [picture, finestLevel, inSight] : pictures) {
     int& finest = planned.try_emplace(picture.get(), finestLevel).first->second;
     finest = std::min(finest, finestLevel);
+    if (!inSight && LoadedInSightOnly(*picture)) outOfSight.insert(picture.get());
+  }
+  for (const PlannedPicture& each : pictures) {
+    if (each.inSight) outOfSight.erase(each.picture.get());
   }
   // The atlases are filled anew: that is quick, and leaves no holes.
   Release([&](const Resident& each) {
     const auto wanted = planned.find(each.picture.get());
     return BelongsInAtlas(*each.picture) || wanted == planned.end() ||
-           wanted->second < each.finest || detailChanged;
+           wanted->second < each.finest || outOfSight.contains(each.picture.get()) || detailChanged;
   });
   while (atlases.size() > kAtlasesKept) atlases.pop_back();
-  for (Atlas& atlas : atlases) atlas.packer = ShelfPacker(kAtlasSide);
+  for (Atlas& atlas : atlases) atlas.packer = SkylinePacker(kAtlasSide);
   for (const PlannedPicture& each : pictures) {
-    if (!residents.contains(each.picture.get())) loader.Request(each.picture);
+    const Picture* picture = each.picture.get();
+    if (!residents.contains(picture) && !outOfSight.contains(picture)) {
+      loader.Request(each.picture);
+    }
   }
+}
+
+void TextureStore::Look(const std::vector<PlannedPicture>& pictures) {
+  std::vector<PicturePtr> cameInSight;
+  std::unordered_set<const Picture*> inSight;
+  for (const PlannedPicture& each : pictures) {
+    if (each.inSight) inSight.insert(each.picture.get());
+  }
+  for (const PlannedPicture& each : pictures) {
+    const Picture* picture = each.picture.get();
+    if (!planned.contains(picture) || !LoadedInSightOnly(*picture)) continue;
+    if (!inSight.contains(picture)) {
+      outOfSight.insert(picture);
+    } else if (outOfSight.erase(picture) > 0 && !residents.contains(picture)) {
+      cameInSight.push_back(each.picture);
+    }
+  }
+  Release([&](const Resident& each) {
+    return !BelongsInAtlas(*each.picture) && outOfSight.contains(each.picture.get());
+  });
+  // Each goes to the front, so the first comes last.
+  for (const PicturePtr& picture : cameInSight | std::views::reverse) loader.Hurry(picture);
 }
 
 void TextureStore::CatchUp() {
@@ -62,8 +97,14 @@ void TextureStore::CatchUp() {
   const auto takeIn = [&](const PictureLoader::Loaded& loaded) {
     const auto plan = planned.find(loaded.picture.get());
     const int finest = plan == planned.end() ? 0 : plan->second;
-    const bool wanted = BelongsInAtlas(*loaded.picture) || !OverBudget();
-    if (wanted && !residents.contains(loaded.picture.get())) Upload(loaded, finest);
+    // One that has gone out of sight while it was made is not kept.
+    const bool wanted = !outOfSight.contains(loaded.picture.get()) &&
+                        (BelongsInAtlas(*loaded.picture) || !OverBudget());
+    if (wanted && !residents.contains(loaded.picture.get())) {
+      Upload(loaded, finest);
+      // About to be shown, so the budget makes room for it with those shown longest ago.
+      residents.at(loaded.picture.get()).lastShown = listsProvided;
+    }
     return std::chrono::steady_clock::now() < deadline;
   };
   while (!aside.empty()) {
@@ -87,6 +128,7 @@ std::vector<PlannedPicture> TextureStore::Missing(const DrawList& list) {
       continue;
     }
     const auto [known, isNew] = seen.try_emplace(quad.picture, missing.size());
+    outOfSight.erase(quad.picture);
     if (isNew) {
       // What the plan left out may be drawn at any size, such as one that grows from nothing.
       const auto plan = planned.find(quad.picture);
@@ -109,7 +151,7 @@ void TextureStore::Provide(const DrawList& list) {
       loader.Hurry(each.picture);
     }
   }
-  for (const auto& [picture, finestLevel] : missing) {
+  for (const auto& [picture, finestLevel, inSight] : missing) {
     // One drawn finer than planned is made anew: its texels are not kept.
     if (const auto coarse = residents.find(picture.get()); coarse != residents.end()) {
       texelsAlone -= coarse->second.ownTexels;
@@ -135,7 +177,7 @@ bool TextureStore::Prepare(const DrawList& list, std::chrono::microseconds time)
     return each.picture->kind != Picture::Kind::File;
   });
   std::unordered_map<const Picture*, int> wanted;
-  for (const auto& [picture, finestLevel] : missing) {
+  for (const auto& [picture, finestLevel, inSight] : missing) {
     wanted.emplace(picture.get(), finestLevel);
     if (const auto coarse = residents.find(picture.get()); coarse != residents.end()) {
       texelsAlone -= coarse->second.ownTexels;
@@ -215,7 +257,7 @@ TextureStore::Region TextureStore::PutInAtlas(const Bitmap& bitmap) {
   for (std::size_t i = 0;; ++i) {
     if (i == atlases.size()) {
       atlases.push_back({MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, kAtlasSide, kAtlasSide),
-                         ShelfPacker(kAtlasSide)});
+                         SkylinePacker(kAtlasSide)});
     }
     const auto spot = atlases[i].packer.Place(padded.width, padded.height);
     if (!spot) continue;

@@ -2,10 +2,11 @@
 
 #include <chrono>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/desktop/picture_loader.h"
-#include "platform/desktop/shelf_packer.h"
+#include "platform/desktop/skyline_packer.h"
 #include "platform/graphics/draw_list.h"
 #include "platform/graphics/surface.h"
 
@@ -17,8 +18,9 @@ using SdlTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
 SdlTexture MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height);
 
 /// Keeps pictures in the renderer's textures: small ones together in atlases, others alone, each
-/// from the finest level that is drawn of it on. When a scene has more than its budget of memory,
-/// those alone that were shown longest ago go.
+/// from the finest level that is drawn of it on. A picture of the data folder is made once it comes
+/// in sight, and one alone is let go when it leaves it. When a scene has more than its budget of
+/// memory, those alone that were shown longest ago go.
 class TextureStore {
  public:
   /// Where one level of a picture lies.
@@ -40,8 +42,12 @@ class TextureStore {
 
   explicit TextureStore(SDL_Renderer* renderer) : renderer(renderer) {}
 
-  /// Releases all other pictures, and begins to load these in this order.
+  /// Releases all other pictures, and begins to load these in this order, but for files out of
+  /// sight.
   void Expect(const std::vector<PlannedPicture>& pictures, Detail newDetail);
+  /// Of the expected pictures, releases those alone that have gone out of sight, and begins to
+  /// load, first of all, the files that have come in sight.
+  void Look(const std::vector<PlannedPicture>& pictures);
   /// Takes in what has been loaded meanwhile, for a small part of a frame's time.
   void CatchUp();
   /// Loads what the list shows and is not here yet, finer levels included, however long that
@@ -53,11 +59,12 @@ class TextureStore {
   bool Prepare(const DrawList& list, std::chrono::microseconds time);
   /// The picture must have been provided.
   const Resident& At(const Picture& picture) const { return residents.at(&picture); }
+  bool Holds(const Picture& picture) const { return residents.contains(&picture); }
 
  private:
   struct Atlas {
     SdlTexture texture;
-    ShelfPacker packer;
+    SkylinePacker packer;
   };
 
   /// The pictures that the list shows and that are not here, with the finest level drawn.
@@ -76,6 +83,9 @@ class TextureStore {
   std::unordered_map<const Picture*, int> planned;
   /// Made for the plan while the pictures shown first were awaited.
   std::vector<PictureLoader::Loaded> aside;
+  /// Files that are planned but not in sight, which are made only when they come in sight or are
+  /// drawn.
+  std::unordered_set<const Picture*> outOfSight;
   std::size_t texelsAlone = 0;
   std::int64_t listsProvided = 0;
   Detail detail = Detail::Full;

@@ -27,6 +27,10 @@ bool WindowPainter::Prepare(const DrawList& list, std::chrono::microseconds time
   return software || store.Prepare(list, time);
 }
 
+void WindowPainter::Look(const std::vector<PlannedPicture>& pictures) {
+  if (!software) store.Look(pictures);
+}
+
 void WindowPainter::Paint(const DrawList& list, const SDL_Rect& viewport) {
   if (!software) {
     // Before anything is drawn: changing a texture that is in use stalls the driver.

@@ -17,6 +17,8 @@ class WindowPainter {
   void Expect(const std::vector<PlannedPicture>& pictures, Detail detail);
   /// See `TextureStore::Prepare`; always ready when it paints in software.
   bool Prepare(const DrawList& list, std::chrono::microseconds time);
+  /// See `TextureStore::Look`.
+  void Look(const std::vector<PlannedPicture>& pictures);
   /// Paints into `viewport`, and leaves the rest of the renderer's target black.
   void Paint(const DrawList& list, const SDL_Rect& viewport);
   Bitmap Capture(const DrawList& list);

@@ -1,8 +1,12 @@
 #include "platform/graphics/compose.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
+#include <variant>
 
+#include "platform/animation/animator.h"
+#include "platform/animation/controller.h"
 #include "platform/engine.h"
 #include "platform/frame_steps.h"
 #include "platform/graphics/draw_order.h"
@@ -13,6 +17,10 @@
 
 namespace platform {
 namespace {
+
+/// How far around the output a picture counts as in sight, as a share of the output's size: what
+/// sways or slides a little at the edge is there when it shows.
+constexpr float kSightMargin = 0.125f;
 
 struct CapturePainter {
   std::function<Bitmap(const DrawList&)> paint;
@@ -34,6 +42,55 @@ void Rehearse(const SceneObject& object, const Affine& worldToPixels, DrawList& 
   for (const SceneObject* child : object.Children()) Rehearse(*child, worldToPixels, list);
 }
 
+/// The local position that the clip takes its object to, if it moves the object itself.
+std::optional<Vec2> EndOfMove(const Clip& clip) {
+  if (clip.loop) return std::nullopt;
+  for (const Clip::Track& track : clip.tracks) {
+    const auto* keys = std::get_if<Keys<Vec2>>(&track.keys);
+    if (track.path.empty() && track.property == Clip::Property::Position && keys &&
+        !keys->empty()) {
+      return keys->back().value;
+    }
+  }
+  return std::nullopt;
+}
+
+/// Where the camera's animation is to leave it in the world, while it is still on its way.
+std::optional<Vec2> Destination(const Camera& camera) {
+  const SceneObject& object = camera.Object();
+  const Ref<Animator> animator = object.Get<Animator>();
+  if (!animator || !animator->Running() || !animator->Controller() ||
+      animator->NormalizedTime() >= 1) {
+    return std::nullopt;
+  }
+  const std::string state = animator->StateName();
+  for (const auto& each : animator->Controller()->states) {
+    if (each.name != state || each.clips.size() != 1) continue;
+    const std::optional<Vec2> end = EndOfMove(each.clips.front());
+    if (!end) return std::nullopt;
+    const Ref<SceneObject> parent = object.Parent();
+    return parent ? parent->ToWorld().Point(*end) : *end;
+  }
+  return std::nullopt;
+}
+
+/// The upright rectangle around the quad, in pixels.
+Rect Bounds(const Quad& quad) {
+  Vec2 min = quad.corners[0];
+  Vec2 max = min;
+  for (const Vec2 corner : quad.corners) {
+    min = {std::min(min.x, corner.x), std::min(min.y, corner.y)};
+    max = {std::max(max.x, corner.x), std::max(max.y, corner.y)};
+  }
+  return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  const Vec2 min{std::min(a.x, b.x), std::min(a.y, b.y)};
+  const Vec2 max{std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)};
+  return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
 }  // namespace
 
 void ComposeFrame(DrawList& list, int width, int height) {
@@ -51,7 +108,31 @@ void ComposeFrame(DrawList& list, int width, int height) {
   gui::DrawLastPass(list, ViewToPixels(WholeScreen(), list));
 }
 
+std::optional<Vec2> CameraDestination() {
+  const Ref<Camera> camera = Camera::Main();
+  return camera ? Destination(*camera) : std::nullopt;
+}
+
+Rect Sight(int width, int height) {
+  const Rect output{0, 0, static_cast<float>(width), static_cast<float>(height)};
+  Rect sight = output;
+  if (const Ref<Camera> camera = Camera::Main()) {
+    const Rect view = camera->View();
+    const Vec2 here = camera->Object().Position().Xy();
+    const Vec2 shift = Destination(*camera).value_or(here) - here;
+    const Vec2 pixels{shift.x * output.width / view.width, -shift.y * output.height / view.height};
+    sight = Union(output, {pixels.x, pixels.y, output.width, output.height});
+  }
+  const Vec2 margin = output.Size() * kSightMargin;
+  return {sight.x - margin.x, sight.y - margin.y, sight.width + 2 * margin.x,
+          sight.height + 2 * margin.y};
+}
+
 std::vector<PlannedPicture> RehearseScene(int width, int height) {
+  return RehearseScene(width, height, Sight(width, height));
+}
+
+std::vector<PlannedPicture> RehearseScene(int width, int height, Rect sight) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return {};
   DrawList list(DrawList::Purpose::Rehearsal);
@@ -64,12 +145,10 @@ std::vector<PlannedPicture> RehearseScene(int width, int height) {
   for (const Quad& quad : list.Quads()) {
     if (!quad.picture) continue;
     const auto [found, isNew] = seen.try_emplace(quad.picture, pictures.size());
-    if (isNew) {
-      pictures.push_back({quad.picture->shared_from_this(), quad.level});
-    } else {
-      int& finest = pictures[found->second].finestLevel;
-      finest = std::min(finest, quad.level);
-    }
+    if (isNew) pictures.push_back({quad.picture->shared_from_this(), quad.level, false});
+    PlannedPicture& planned = pictures[found->second];
+    planned.finestLevel = std::min(planned.finestLevel, quad.level);
+    planned.inSight = planned.inSight || sight.Overlaps(Bounds(quad));
   }
   return pictures;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/graphics/draw_list.h"
@@ -11,8 +12,16 @@ namespace platform {
 void ComposeFrame(DrawList& list, int width, int height);
 
 /// The pictures, glyphs included, that the scene's renderers would draw on an output of that size
-/// if all were switched on and in view, each with the finest level that it would be drawn at.
+/// if all were switched on and in view, each with the finest level that it would be drawn at, and
+/// whether any of it falls in `sight`, in the output's pixels.
+std::vector<PlannedPicture> RehearseScene(int width, int height, Rect sight);
+/// In sight: the output, and as far around it as the main camera's animation is taking it.
 std::vector<PlannedPicture> RehearseScene(int width, int height);
+/// Where the main camera's animation is taking it, in the world; nothing while none is.
+std::optional<Vec2> CameraDestination();
+/// The pixels of an output of that size that the main camera shows now and will show on its way
+/// to where its animation ends, with a margin for what comes near the edges.
+Rect Sight(int width, int height);
 
 /// Has `CaptureScreen` use this painter; an empty one restores the software painter.
 void SetCapturePainter(std::function<Bitmap(const DrawList&)> paint);

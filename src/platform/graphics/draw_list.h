@@ -23,6 +23,9 @@ struct Quad {
 struct PlannedPicture {
   PicturePtr picture;
   int finestLevel = 0;
+  /// Whether the camera shows it now or is on its way to it. A large picture out of sight is only
+  /// made when it comes in sight.
+  bool inSight = true;
 };
 
 /// Where and in what light a renderer is drawn.
