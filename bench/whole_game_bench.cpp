@@ -21,8 +21,6 @@ using namespace platform;
 using namespace std::chrono_literals;
 using Clock = FramePacer::Clock;
 
-/// Two frames of play.
-constexpr double kLongestFrameOfAChange = 2000.0 / kFramesPerSecond;
 /// After its first picture, a scene goes on taking in the pictures that it shows later.
 constexpr int kFramesAfterAChange = kFramesPerSecond;
 constexpr int kPasses = 3;
@@ -191,8 +189,12 @@ void PlayThrough(int width, int height) {
       {"The worst frame of a minute of round 14, drawn" + at, 0, "the median", 0, "ms", 3},
       minute));
   Report(MedianRun({"The slowest change of scene" + at, 0, "its budget", 250, "ms", 1}, slowest));
+  // Two frames of play as this machine draws them, the median frame of the minute of round 14.
+  std::vector sortedMinute = minute;
+  std::ranges::sort(sortedMinute);
+  const double twoFramesOfPlay = 2 * sortedMinute[sortedMinute.size() / 2];
   Report(MedianRun({"The longest frame of a change of scene" + at, 0, "two frames of play",
-                    kLongestFrameOfAChange, "ms", 1},
+                    twoFramesOfPlay, "ms", 1},
                    longest));
   Report(
       {"Peak memory above an empty window's" + at, peak - emptyWindow, "its budget", 150, "MB", 1});
