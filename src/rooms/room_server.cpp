@@ -53,10 +53,16 @@ RoomServer::Client::Client(Peer peer, std::uint32_t now)
 void RoomServer::Poll() {
   endpoint->Poll({
       .connected =
-          [&](Peer peer) { clients.insert_or_assign(peer, Client(peer, NetworkMilliseconds())); },
+          [&](Peer peer) {
+            Client& client =
+                clients.insert_or_assign(peer, Client(peer, NetworkMilliseconds())).first->second;
+            if (peer >= std::ssize(byPeer)) byPeer.resize(peer + 1);
+            byPeer[peer] = &client;
+          },
       .received =
           [&](Peer peer, std::string_view packet) {
-            Client& client = clients.at(peer);
+            if (peer < 0 || peer >= std::ssize(byPeer) || !byPeer[peer]) return;
+            Client& client = *byPeer[peer];
             const std::optional<Farewell> refusal = client.packets.Admit(NetworkMilliseconds())
                                                         ? Handle(client, packet)
                                                         : Farewell::BadPacket;
@@ -219,12 +225,12 @@ void RoomServer::Enter(Client& client, Room& room, Op answer) {
   while (room.members.contains(actor)) ++actor;
   client.room = &room;
   client.actor = actor;
-  room.members[actor] = client.peer;
+  room.members.insert(actor, client.peer);
   offerChanged = true;
 
   Table members;
   for (const auto& [actor, peer] : room.members) {
-    members[std::to_string(actor)] = clients.at(peer).nickname;
+    members[std::to_string(actor)] = byPeer[peer]->nickname;
   }
   endpoint->Send(client.peer, Packet(answer, {{"id", room.id},
                                               {"name", room.name},
@@ -264,6 +270,7 @@ void RoomServer::Forget(Peer peer) {
   if (found == clients.end()) return;
   if (found->second.room) Leave(found->second);
   clients.erase(found);
+  byPeer[peer] = nullptr;
 }
 
 void RoomServer::SendAway(Peer peer, Farewell why) {

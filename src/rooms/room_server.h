@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/net/endpoint.h"
 #include "platform/net/protocol.h"
@@ -47,6 +50,31 @@ class RoomServer {
   using Op = platform::protocol::Op;
   using Table = platform::Table;
 
+  /// A room's members by actor number, lowest first. A room holds a few at most, so a short
+  /// sorted array beats a tree.
+  class Members {
+   public:
+    using Member = std::pair<int, Peer>;
+    bool contains(int actor) const {
+      const auto found = Find(actor);
+      return found != members.end() && found->first == actor;
+    }
+    void insert(int actor, Peer peer) { members.insert(Find(actor), {actor, peer}); }
+    void erase(int actor) {
+      if (contains(actor)) members.erase(Find(actor));
+    }
+    bool empty() const { return members.empty(); }
+    std::size_t size() const { return members.size(); }
+    auto begin() const { return members.begin(); }
+    auto end() const { return members.end(); }
+
+   private:
+    std::vector<Member>::const_iterator Find(int actor) const {
+      return std::ranges::lower_bound(members, actor, {}, &Member::first);
+    }
+    std::vector<Member> members;
+  };
+
   struct Room {
     int id = 0;
     /// Rooms count up in the order of their opening; their ids are drawn at random.
@@ -57,7 +85,7 @@ class RoomServer {
     bool visible = true;
     Table properties;
     bool open = true;
-    std::map<int, Peer> members;
+    Members members;
 
     bool Full() const { return std::ssize(members) >= size; }
     bool OnOffer() const { return open && visible && !Full(); }
@@ -116,6 +144,8 @@ class RoomServer {
   Options options;
   std::unique_ptr<platform::Endpoint> endpoint;
   std::map<Peer, Client> clients;
+  /// The same by peer, since every packet must find its sender.
+  std::vector<Client*> byPeer;
   std::map<int, Room> rooms;
   /// The same, in the order of their opening.
   std::map<std::uint64_t, Room*> queue;
