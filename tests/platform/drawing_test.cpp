@@ -215,6 +215,15 @@ TEST_F(Drawing, WhatIsInSightIsWhatTheCameraShowsAndWhatItGlidesTo) {
   EXPECT_EQ(RehearseScene(ScreenWidth(), ScreenHeight()).size(), 4u) << above << " is planned";
 }
 
+TEST_F(Drawing, OnlyTheSceneThatAsksMakesWhatItHoldsAsItComesIn) {
+  const std::int64_t thisScene = FrameCount();
+  EXPECT_FALSE(HeldSpritesMadeAhead(thisScene));
+  MakeHeldSpritesAhead();
+  EXPECT_TRUE(HeldSpritesMadeAhead(thisScene));
+  RunFrames();
+  EXPECT_FALSE(HeldSpritesMadeAhead(FrameCount())) << "a later scene did not ask";
+}
+
 TEST_F(Drawing, ASpriteIsInDemandWhileItIsHeldOrFreshlyAskedFor) {
   SpritePtr held = LoadSprite("Sprites/Icon");
   EXPECT_EQ(LoadSprite("Sprites/Icon"), held);

@@ -13,8 +13,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kAtlasSide = 2048;
-/// From scene to scene, because making one takes longer than filling it.
-constexpr std::size_t kAtlasesKept = 2;
+/// None from scene to scene: a page that a scene has filled holds all of its memory, which the next
+/// scene, filling a part of it, would keep.
+constexpr std::size_t kAtlasesKept = 0;
 constexpr int kLongestSideInAtlas = 320;
 constexpr std::size_t kBudgetBytes = 112 << 20;
 constexpr auto kCatchUpTime = 4ms;

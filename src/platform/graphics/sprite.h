@@ -76,6 +76,10 @@ std::vector<SpritePtr> LoadSprites(std::string_view folder);
 /// Called while a scene is built, has the sprites in and below a folder made ready with the scene.
 /// It is for those that nothing holds yet, because a template loads them when it is copied.
 void ExpectSprites(std::string_view folder);
+/// Called while a scene is built, has every sprite that the scene holds made as it comes in. It is
+/// for a scene that may show any of them at a moment that must not wait, as a level does mid-round;
+/// others make one that they merely hold when it comes in sight or is shown.
+void MakeHeldSpritesAhead();
 SpritePtr CreateSprite(TexturePtr texture, Rect area, Vec2 pivot, float pixelsPerUnit = 100,
                        std::string name = {});
 /// Of the whole texture; none for none.

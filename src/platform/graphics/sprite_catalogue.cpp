@@ -46,6 +46,8 @@ struct Catalogue {
   /// What stands for a picture that the data lacks, by path. Each is logged once, when it is first
   /// asked for.
   std::map<std::string, SpritePtr, std::less<>> blanks;
+  /// The frame of the last scene that makes what it holds as it comes in.
+  std::int64_t madeAheadIn = -1;
 
   SpritePtr Blank(std::string_view path) {
     const auto found = blanks.find(path);
@@ -111,6 +113,12 @@ std::vector<SpritePtr> LoadSprites(std::string_view folder) {
 }
 
 void ExpectSprites(std::string_view folder) { PerRun<Catalogue>().AskFolder(folder, true); }
+
+void MakeHeldSpritesAhead() { PerRun<Catalogue>().madeAheadIn = FrameCount(); }
+
+bool HeldSpritesMadeAhead(std::int64_t sceneFrame) {
+  return PerRun<Catalogue>().madeAheadIn >= sceneFrame;
+}
 
 std::vector<PicturePtr> PicturesInDemand(std::int64_t sinceFrame) {
   std::vector<PicturePtr> pictures;

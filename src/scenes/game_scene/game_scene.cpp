@@ -46,6 +46,8 @@ GameLogic& CreateSession(HUD& hud) {
 }  // namespace
 
 void BuildGameScene() {
+  // A round may show any picture that it holds, and must not stop to make one.
+  platform::MakeHeldSpritesAhead();
   // First, because the builder on the camera, and the session that it wakes, need them.
   CreateObject("BonusCreator").Add<BonusCreator>();
   CreateObject("PathManager").Add<PathManager>();
