@@ -151,6 +151,15 @@ TEST(Folders, TheGalleryIsTheUsersPicturesFolder) {
 
 using Desktop = wex::testing::EngineTest;
 
+/// A texture store in a window that needs no display.
+struct OffscreenStore {
+  const Variable driver{"SDL_VIDEODRIVER", "offscreen"};
+  const Variable renderer{"SDL_RENDER_DRIVER", "software"};
+  const Variable framebuffer{"SDL_FRAMEBUFFER_ACCELERATION", "0"};
+  const Window window{"WeX"};
+  TextureStore store{window.SdlRenderer()};
+};
+
 /// What the window's events say of a key.
 void Send(WindowInput& input, bool down, SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
   SDL_Event event{};
@@ -163,11 +172,8 @@ void Send(WindowInput& input, bool down, SDL_Keycode key, Uint16 modifiers = KMO
 }
 
 TEST_F(Desktop, TexturesHoldOnlyTheLevelsThatArePlannedOrDrawn) {
-  const Variable driver("SDL_VIDEODRIVER", "offscreen");
-  const Variable renderer("SDL_RENDER_DRIVER", "software");
-  const Variable framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
-  const Window window("WeX");
-  TextureStore store(window.SdlRenderer());
+  OffscreenStore offscreen;
+  TextureStore& store = offscreen.store;
   constexpr int kSide = 256;
   const PicturePtr picture = ShapePicture(kSide, [](Vec2) { return 1.0f; });
   const auto texels = [&] {
@@ -203,11 +209,8 @@ TEST_F(Desktop, TexturesHoldOnlyTheLevelsThatArePlannedOrDrawn) {
 }
 
 TEST_F(Desktop, PreparingANewScenesPicturesTakesInWhatIsMadeAndNeverWaits) {
-  const Variable driver("SDL_VIDEODRIVER", "offscreen");
-  const Variable renderer("SDL_RENDER_DRIVER", "software");
-  const Variable framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
-  const Window window("WeX");
-  TextureStore store(window.SdlRenderer());
+  OffscreenStore offscreen;
+  TextureStore& store = offscreen.store;
   // One picture that a worker makes only when the test lets it, and one made at once.
   std::promise<void> begun;
   std::promise<void> letItBeMade;
@@ -244,11 +247,8 @@ TEST_F(Desktop, PreparingANewScenesPicturesTakesInWhatIsMadeAndNeverWaits) {
 }
 
 TEST_F(Desktop, PicturesAreMadeOnceInSightAndThoseAloneHeldOnlyWhileInSightOrDrawn) {
-  const Variable driver("SDL_VIDEODRIVER", "offscreen");
-  const Variable renderer("SDL_RENDER_DRIVER", "software");
-  const Variable framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
-  const Window window("WeX");
-  TextureStore store(window.SdlRenderer());
+  OffscreenStore offscreen;
+  TextureStore& store = offscreen.store;
   const auto file = [](int side) {
     return std::make_shared<Picture>(Picture::Kind::File, side, side,
                                      [side] { return std::optional<Bitmap>(Bitmap(side, side)); });
