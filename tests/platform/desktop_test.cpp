@@ -246,6 +246,24 @@ TEST_F(Desktop, PreparingANewScenesPicturesTakesInWhatIsMadeAndNeverWaits) {
   EXPECT_NE(store.At(*slow).levels.at(0).texture, nullptr);
 }
 
+TEST_F(Desktop, AScenesFirstAtlasPageIsMadeInAPreparationOfItsOwn) {
+  OffscreenStore offscreen;
+  TextureStore& store = offscreen.store;
+  const PicturePtr small = std::make_shared<Picture>(Picture::Kind::File, 32, 32,
+                                                     [] { return Bitmap(32, 32, 0xff996633); });
+  DrawList list;
+  list.Begin(64, 64);
+  list.Add(*small, small->Whole(), {{1, 0}, {0, 1}}, small->Whole(), 0xffffffff);
+  for (int scene = 0; scene < 2; ++scene) {
+    store.Expect({{small, 0}}, Detail::Full);
+    EXPECT_FALSE(store.Prepare(list, 10s)) << "in scene " << scene;
+    EXPECT_FALSE(store.Holds(*small)) << "in scene " << scene;
+    EXPECT_TRUE(store.Prepare(list, 10s)) << "in scene " << scene;
+    EXPECT_TRUE(store.Holds(*small)) << "in scene " << scene;
+    EXPECT_TRUE(store.Prepare(list, 10s)) << "in scene " << scene;
+  }
+}
+
 TEST_F(Desktop, PicturesAreMadeOnceInSightAndThoseAloneHeldOnlyWhileInSightOrDrawn) {
   OffscreenStore offscreen;
   TextureStore& store = offscreen.store;
