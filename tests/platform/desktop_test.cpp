@@ -19,6 +19,7 @@
 #include "platform/desktop/folders.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/picture_loader.h"
+#include "platform/desktop/scene_view.h"
 #include "platform/desktop/shelf_packer.h"
 #include "platform/desktop/skyline_packer.h"
 #include "platform/desktop/texture_store.h"
@@ -27,6 +28,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_loader.h"
 #include "support/engine_test.h"
 #include "support/process.h"
 
@@ -151,12 +153,16 @@ TEST(Folders, TheGalleryIsTheUsersPicturesFolder) {
 
 using Desktop = wex::testing::EngineTest;
 
-/// A texture store in a window that needs no display.
-struct OffscreenStore {
+/// A window that needs no display.
+struct OffscreenWindow {
   const Variable driver{"SDL_VIDEODRIVER", "offscreen"};
   const Variable renderer{"SDL_RENDER_DRIVER", "software"};
   const Variable framebuffer{"SDL_FRAMEBUFFER_ACCELERATION", "0"};
-  const Window window{"WeX"};
+  Window window{"WeX"};
+};
+
+/// A texture store in a window that needs no display.
+struct OffscreenStore : OffscreenWindow {
   TextureStore store{window.SdlRenderer()};
 };
 
@@ -244,6 +250,80 @@ TEST_F(Desktop, PreparingANewScenesPicturesTakesInWhatIsMadeAndNeverWaits) {
   letItBeMade.set_value();
   EXPECT_TRUE(preparedWithin(5s));
   EXPECT_NE(store.At(*slow).levels.at(0).texture, nullptr);
+}
+
+TEST_F(Desktop, AScenesFirstAtlasPageIsMadeInAPreparationOfItsOwn) {
+  OffscreenStore offscreen;
+  TextureStore& store = offscreen.store;
+  const PicturePtr small = std::make_shared<Picture>(Picture::Kind::File, 32, 32,
+                                                     [] { return Bitmap(32, 32, 0xff996633); });
+  DrawList list;
+  list.Begin(64, 64);
+  list.Add(*small, small->Whole(), {{1, 0}, {0, 1}}, small->Whole(), 0xffffffff);
+  for (int scene = 0; scene < 2; ++scene) {
+    store.Expect({{small, 0}}, Detail::Full);
+    EXPECT_FALSE(store.Prepare(list, 10s)) << "in scene " << scene;
+    EXPECT_FALSE(store.Holds(*small)) << "in scene " << scene;
+    EXPECT_TRUE(store.Prepare(list, 10s)) << "in scene " << scene;
+    EXPECT_TRUE(store.Holds(*small)) << "in scene " << scene;
+    EXPECT_TRUE(store.Prepare(list, 10s)) << "in scene " << scene;
+  }
+}
+
+TEST_F(Desktop, ANewSceneComesInOverSeveralFramesWhileTheWindowKeepsTheOldPicture) {
+  OffscreenWindow offscreen;
+  SceneView view(offscreen.window);
+  const auto scene = [](Color color) {
+    return [color] { CreateObject("Camera", {0, 0, -10}).Add<Camera>().background = color; };
+  };
+  RegisterScene("Red", scene(Color{1, 0, 0}));
+  RegisterScene("Blue", scene(Color{0, 0, 1}));
+  const auto middle = [&] {
+    SDL_Renderer* renderer = offscreen.window.SdlRenderer();
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const SDL_Rect pixel{width / 2, height / 2, 1, 1};
+    Uint32 texel = 0;
+    SDL_RenderReadPixels(renderer, &pixel, SDL_PIXELFORMAT_ARGB8888, &texel, sizeof texel);
+    return texel & 0xffffff;
+  };
+  constexpr Uint32 kRed = 0xff0000;
+  constexpr Uint32 kBlue = 0x0000ff;
+  // Whether each frame showed a new picture, and what the middle of the window showed after it.
+  std::vector<bool> shown;
+  std::vector<Uint32> seen;
+  draw = [&] {
+    shown.push_back(view.Draw());
+    seen.push_back(middle());
+  };
+  const auto frames = [&](int count) {
+    shown.clear();
+    seen.clear();
+    RunFrames(count);
+  };
+
+  // At the launch there is nothing to keep, so the first scene is shown at once.
+  LoadScene("Red");
+  engine->RunFrame();
+  frames(2);
+  EXPECT_EQ(shown, (std::vector{true, true}));
+  EXPECT_EQ(seen, (std::vector{kRed, kRed}));
+
+  // It is built in the frame in which it comes, rehearsed in the next, asks for its pictures in
+  // the one after, then takes them in, and is shown in a frame that finds them all in.
+  LoadScene("Blue");
+  frames(7);
+  EXPECT_EQ(shown, (std::vector{true, false, false, false, false, true, true}));
+  EXPECT_EQ(seen, (std::vector{kRed, kRed, kRed, kRed, kRed, kBlue, kBlue}));
+
+  // A change while another is on its way begins anew.
+  LoadScene("Red");
+  RunFrames(3);
+  LoadScene("Blue");
+  frames(7);
+  EXPECT_EQ(shown, (std::vector{false, false, false, false, false, true, true}));
+  EXPECT_EQ(seen, std::vector<Uint32>(7, kBlue));
 }
 
 TEST_F(Desktop, PicturesAreMadeOnceInSightAndThoseAloneHeldOnlyWhileInSightOrDrawn) {

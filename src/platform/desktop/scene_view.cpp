@@ -30,6 +30,9 @@ SceneView::SceneView(Window& window) : window(window), painter(window.SdlRendere
   SceneLoaded().Subscribe(this, [this](const std::string&) {
     sceneFrame = FrameCount();
     detail.reset();
+    rehearsal.clear();
+    // At the launch there is nothing to show meanwhile.
+    if (shownAny) arrival = Arrival::Built;
   });
   SetCapturePainter([this](const DrawList& screen) { return painter.Capture(screen); });
 }
@@ -40,32 +43,52 @@ bool SceneView::Draw() {
   if (!window.Visible()) return false;
   const SDL_Rect viewport = window.Viewport();
   const Detail needed = 3 * viewport.h <= 2 * ScreenHeight() ? Detail::TwoThirds : Detail::Full;
-  const bool newScene = !detail;
+  if (arrival) {
+    switch (*arrival) {
+      case Arrival::Built:
+        // The frame that built it has done enough.
+        waitingSince = std::chrono::steady_clock::now();
+        allIn = false;
+        arrival = Arrival::Settled;
+        return false;
+      case Arrival::Settled:
+        heading = CameraDestination();
+        rehearsal = PlanScene(viewport);
+        rehearsedFor = viewport;
+        arrival = Arrival::Rehearsed;
+        return false;
+      case Arrival::Rehearsed:
+        detail = needed;
+        painter.Expect(SDL_RectEquals(&rehearsedFor, &viewport) ? std::exchange(rehearsal, {})
+                                                                : PlanScene(viewport),
+                       needed);
+        arrival.reset();
+        return false;
+    }
+  }
   if (std::exchange(detail, needed) != needed) {
-    ExpectScene(viewport);
+    heading = CameraDestination();
+    painter.Expect(PlanScene(viewport), needed);
   } else if (CameraDestination() != heading) {
     // Once as a glide sets off, so that what it comes to is made on the way, and once as it
     // arrives, so that what it has left goes.
     heading = CameraDestination();
     painter.Look(PlanScene(viewport));
   }
-  // At the launch there is nothing to show meanwhile.
-  if (newScene && shownAny) waitingSince = std::chrono::steady_clock::now();
   ComposeFrame(list, viewport.w, viewport.h);
   if (waitingSince) {
     const bool ready = painter.Prepare(list, kTakeInTime);
-    if (!ready && std::chrono::steady_clock::now() - *waitingSince < kLongestWait) return false;
+    const bool late = std::chrono::steady_clock::now() - *waitingSince >= kLongestWait;
+    // Painting the first picture is a frame's work, so it waits for a frame that finds all in.
+    const bool readyBefore = std::exchange(allIn, ready);
+    if (!late && !(ready && readyBefore)) return false;
     waitingSince.reset();
+    allIn = false;
   }
   painter.Paint(list, viewport);
   SDL_RenderPresent(window.SdlRenderer());
   shownAny = true;
   return true;
-}
-
-void SceneView::ExpectScene(const SDL_Rect& viewport) {
-  heading = CameraDestination();
-  painter.Expect(PlanScene(viewport), *detail);
 }
 
 std::vector<PlannedPicture> SceneView::PlanScene(const SDL_Rect& viewport) const {

@@ -21,7 +21,14 @@ class SceneView : public Tracked {
   bool Draw();
 
  private:
-  void ExpectScene(const SDL_Rect& viewport);
+  /// How far a new scene has come while the window keeps the last picture of the old one. Each
+  /// step has a frame of its own, for one frame that held them all would be a long one.
+  enum class Arrival {
+    Built,      ///< in the frame that has just ended
+    Settled,    ///< a frame ago; it is rehearsed next
+    Rehearsed,  ///< its pictures are planned; they are asked for next, and taken in after
+  };
+
   /// The scene's pictures, each with the finest level that it may be drawn at.
   std::vector<PlannedPicture> PlanScene(const SDL_Rect& viewport) const;
 
@@ -32,8 +39,15 @@ class SceneView : public Tracked {
   /// What the scene's pictures were made ready in; none when it has not been drawn yet.
   std::optional<Detail> detail;
   bool shownAny = false;
+  /// Of a new scene that is not the first; none once its pictures have been asked for.
+  std::optional<Arrival> arrival;
+  /// Of the scene in its rehearsal, and the size of the window that it was rehearsed for.
+  std::vector<PlannedPicture> rehearsal;
+  SDL_Rect rehearsedFor{};
   /// Since when the new scene's first picture has waited.
   std::optional<std::chrono::steady_clock::time_point> waitingSince;
+  /// Whether the last frame meanwhile found all that the new scene shows first.
+  bool allIn = false;
   /// Where the camera was headed when the pictures in sight were last looked for.
   std::optional<Vec2> heading;
 };

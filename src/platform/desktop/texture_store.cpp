@@ -195,6 +195,13 @@ bool TextureStore::Prepare(const DrawList& list, std::chrono::microseconds time)
     wanted.erase(shown);
     ReleaseBeyondBudget();
   };
+  // Making a page takes longer than a frame's part, so a scene's first is all that its frame takes.
+  if (atlases.empty() && std::ranges::any_of(missing, [](const PlannedPicture& each) {
+        return BelongsInAtlas(*each.picture);
+      })) {
+    AddAtlas();
+    return false;
+  }
   for (auto& loaded : std::exchange(aside, {})) takeIn(std::move(loaded));
   // The workers begin with the first, and this thread with the last.
   for (auto each = missing.rbegin(); each != missing.rend(); ++each) {
@@ -256,10 +263,7 @@ void TextureStore::Upload(const PictureLoader::Loaded& loaded, int finest) {
 TextureStore::Region TextureStore::PutInAtlas(const Bitmap& bitmap) {
   const Bitmap padded = bitmap.Padded();
   for (std::size_t i = 0;; ++i) {
-    if (i == atlases.size()) {
-      atlases.push_back({MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, kAtlasSide, kAtlasSide),
-                         SkylinePacker(kAtlasSide)});
-    }
+    if (i == atlases.size()) AddAtlas();
     const auto spot = atlases[i].packer.Place(padded.width, padded.height);
     if (!spot) continue;
     SDL_Texture* texture = atlases[i].texture.get();
@@ -268,6 +272,11 @@ TextureStore::Region TextureStore::PutInAtlas(const Bitmap& bitmap) {
     const Vec2 inside{static_cast<float>(spot->x + 1), static_cast<float>(spot->y + 1)};
     return {texture, inside / kAtlasSide, Vec2{1, 1} / kAtlasSide};
   }
+}
+
+void TextureStore::AddAtlas() {
+  atlases.push_back({MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, kAtlasSide, kAtlasSide),
+                     SkylinePacker(kAtlasSide)});
 }
 
 TextureStore::Region TextureStore::PutAlone(const Bitmap& bitmap, Resident& owner) {

@@ -55,7 +55,8 @@ class TextureStore {
   void Provide(const DrawList& list);
   /// Takes in, for about `time`, the pictures that the list shows and that are not here: what the
   /// workers have made, and else one that no worker has begun, made here. It never waits for a
-  /// worker. Whether none is missing any more.
+  /// worker. A scene's first atlas page, which takes longer, is made in a call of its own. Whether
+  /// none is missing any more.
   bool Prepare(const DrawList& list, std::chrono::microseconds time);
   /// The picture must have been provided.
   const Resident& At(const Picture& picture) const { return residents.at(&picture); }
@@ -73,6 +74,7 @@ class TextureStore {
   void Release(const std::function<bool(const Resident&)>& unwanted);
   void ReleaseBeyondBudget();
   bool OverBudget() const;
+  void AddAtlas();
   Region PutInAtlas(const Bitmap& bitmap);
   Region PutAlone(const Bitmap& bitmap, Resident& owner);
 
