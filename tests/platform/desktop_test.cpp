@@ -25,6 +25,7 @@
 #include "platform/desktop/texture_store.h"
 #include "platform/desktop/window.h"
 #include "platform/desktop/window_input.h"
+#include "platform/desktop/window_painter.h"
 #include "platform/graphics/camera.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene.h"
@@ -529,6 +530,37 @@ TEST(DesktopWindow, ComesBackFromTheFullScreenExactlyWhereItWas) {
           << trip << ": at " << PlaceOf(window).x << ", " << PlaceOf(window).y << " rather than "
           << first.x << ", " << first.y;
     }
+  }
+}
+
+/// AddressSanitizer holds on to what is freed for a while.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kMemoryTells = false;
+#else
+constexpr bool kMemoryTells = true;
+#endif
+
+TEST(DesktopWindow, ANewSceneGivesBackTheTexturesOfTheLastBeforeItShowsAnything) {
+  OwnDisplay display(640, 360);
+  const Variable name("DISPLAY", display.Name());
+  const Variable driver("SDL_VIDEODRIVER", "x11");
+  Window window("WeX");
+  WindowPainter painter(window.SdlRenderer());
+  // Alone in a texture of 16 MB.
+  constexpr int kSide = 2048;
+  const PicturePtr large = ShapePicture(kSide, [](Vec2) { return 1.0f; });
+  DrawList list;
+  list.Begin(640, 360);
+  list.Add(*large, large->Whole(), {}, large->Whole(), 0xffffffff);
+  painter.Expect({{large, 0}}, Detail::Full);
+  painter.Paint(list, {0, 0, 640, 360});
+  SDL_RenderPresent(window.SdlRenderer());
+  const double shown = wex::testing::MegabytesOf("self");
+
+  // The next scene shows nothing until its own pictures are in.
+  painter.Expect({}, Detail::Full);
+  if (kMemoryTells) {
+    EXPECT_LT(wex::testing::MegabytesOf("self"), shown - 12);
   }
 }
 

@@ -29,6 +29,8 @@ class SceneView : public Tracked {
     Rehearsed,  ///< its pictures are planned; they are asked for next, and taken in after
   };
 
+  /// Now and then, hands the room that the heap holds free back to the system.
+  void GiveBackFreeRoom();
   /// The scene's pictures, each with the finest level that it may be drawn at.
   std::vector<PlannedPicture> PlanScene(const SDL_Rect& viewport) const;
 
@@ -50,6 +52,7 @@ class SceneView : public Tracked {
   bool allIn = false;
   /// Where the camera was headed when the pictures in sight were last looked for.
   std::optional<Vec2> heading;
+  std::chrono::steady_clock::time_point lastTrimmed = std::chrono::steady_clock::now();
 };
 
 }  // namespace platform

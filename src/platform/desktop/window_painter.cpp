@@ -20,7 +20,21 @@ WindowPainter::WindowPainter(SDL_Renderer* renderer)
 }
 
 void WindowPainter::Expect(const std::vector<PlannedPicture>& pictures, Detail detail) {
-  if (!software) store.Expect(pictures, detail);
+  if (software) return;
+  store.Expect(pictures, detail);
+  LetGoOfReleased();
+}
+
+void WindowPainter::LetGoOfReleased() {
+  // The driver holds the textures of its last drawing until it draws again, and a new scene draws
+  // nothing until its first picture is in: one clear texel, drawn out of sight and read back, lets
+  // the old scene's go before the new one's are made. The frame that is shown clears it.
+  const SDL_Rect texel{0, 0, 1, 1};
+  SDL_SetRenderDrawBlendMode(renderer, premultiplied);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderFillRect(renderer, &texel);
+  Texel read = 0;
+  SDL_RenderReadPixels(renderer, &texel, kTexelFormat, &read, sizeof read);
 }
 
 bool WindowPainter::Prepare(const DrawList& list, std::chrono::microseconds time) {

@@ -32,6 +32,8 @@ class WindowPainter {
     bool operator==(const Material&) const = default;
   };
 
+  /// Makes the driver give back the memory of the textures that the store has let go.
+  void LetGoOfReleased();
   void PaintQuads(const DrawList& list);
   void PaintBars(const SDL_Rect& viewport);
   void PaintInSoftware(const DrawList& list);
