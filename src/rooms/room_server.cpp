@@ -46,9 +46,9 @@ RoomServer::RoomServer(Options options, std::unique_ptr<Endpoint> endpoint)
 
 RoomServer::Client::Client(Peer peer, std::uint32_t now)
     : peer(peer),
+      packets(kMostPacketsASecond * 60, kMostPacketsASecond, now),
       connectedAt(now),
-      idleSince(now),
-      packets(kMostPacketsASecond * 60, kMostPacketsASecond, now) {}
+      idleSince(now) {}
 
 void RoomServer::Poll() {
   endpoint->Poll({
@@ -201,10 +201,10 @@ bool RoomServer::Relay(const Client& client, std::string_view packet) {
       !IsEncodedTable(packet.substr(protocol::kEventHeaderSize))) {
     return false;
   }
-  // Into a buffer that is kept, since every event passes through here.
-  relayed.assign(packet);
-  relayed[1] = static_cast<char>(client.actor);
-  Tell(*client.room, relayed, client.actor);
+  // Every event passes through here, so it goes on as it came, but for its sender's number.
+  for (const auto& [actor, peer] : client.room->members) {
+    if (actor != client.actor) endpoint->PassOn(peer, 1, static_cast<char>(client.actor));
+  }
   return true;
 }
 
@@ -259,10 +259,8 @@ void RoomServer::Refuse(const Client& client, Op op, Result why) {
   endpoint->Send(client.peer, Packet(op, {{"result", static_cast<int>(why)}}));
 }
 
-void RoomServer::Tell(const Room& room, const std::string& packet, int exceptActor) {
-  for (const auto& [actor, peer] : room.members) {
-    if (actor != exceptActor) endpoint->Send(peer, packet);
-  }
+void RoomServer::Tell(const Room& room, const std::string& packet) {
+  for (const auto& [actor, peer] : room.members) endpoint->Send(peer, packet);
 }
 
 void RoomServer::Forget(Peer peer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,29 +51,39 @@ class RoomServer {
   using Op = platform::protocol::Op;
   using Table = platform::Table;
 
-  /// A room's members by actor number, lowest first. A room holds a few at most, so a short
-  /// sorted array beats a tree.
+  /// A room's members by actor number, lowest first. A room holds a few at most, so they stand in
+  /// the room itself, where each event that is passed on finds them without another look-up.
   class Members {
    public:
     using Member = std::pair<int, Peer>;
     bool contains(int actor) const {
-      const auto found = Find(actor);
-      return found != members.end() && found->first == actor;
+      const Member* found = Find(actor);
+      return found != end() && found->first == actor;
     }
-    void insert(int actor, Peer peer) { members.insert(Find(actor), {actor, peer}); }
+    /// Into a room that is not full.
+    void insert(int actor, Peer peer) {
+      Member* at = members.data() + (Find(actor) - begin());
+      std::move_backward(at, members.data() + count, members.data() + count + 1);
+      *at = {actor, peer};
+      ++count;
+    }
     void erase(int actor) {
-      if (contains(actor)) members.erase(Find(actor));
+      if (!contains(actor)) return;
+      Member* at = members.data() + (Find(actor) - begin());
+      std::move(at + 1, members.data() + count, at);
+      --count;
     }
-    bool empty() const { return members.empty(); }
-    std::size_t size() const { return members.size(); }
-    auto begin() const { return members.begin(); }
-    auto end() const { return members.end(); }
+    bool empty() const { return count == 0; }
+    std::size_t size() const { return count; }
+    const Member* begin() const { return members.data(); }
+    const Member* end() const { return members.data() + count; }
 
    private:
-    std::vector<Member>::const_iterator Find(int actor) const {
-      return std::ranges::lower_bound(members, actor, {}, &Member::first);
+    const Member* Find(int actor) const {
+      return std::ranges::lower_bound(begin(), end(), actor, {}, &Member::first);
     }
-    std::vector<Member> members;
+    std::array<Member, platform::protocol::kMostMembers> members{};
+    std::size_t count = 0;
   };
 
   struct Room {
@@ -94,17 +105,18 @@ class RoomServer {
   struct Client {
     Client(Peer peer, std::uint32_t now);
 
+    // What each of its packets needs comes first, together.
     Peer peer = 0;
+    int actor = 0;
+    Room* room = nullptr;
+    platform::TokenBucket packets;
     std::uint32_t connectedAt = 0;
     /// Since it greeted or last left a room.
     std::uint32_t idleSince = 0;
     bool greeted = false;
     std::string lobby;
     std::string nickname;
-    Room* room = nullptr;
-    int actor = 0;
     int toldRoomCount = 0;
-    platform::TokenBucket packets;
   };
 
   /// Lines of one kind are logged a few a second at most, and those that are left out are counted.
@@ -133,7 +145,7 @@ class RoomServer {
   void Enter(Client& client, Room& room, Op answer);
   void Leave(Client& client);
   void Refuse(const Client& client, Op op, platform::protocol::Result why);
-  void Tell(const Room& room, const std::string& packet, int exceptActor = 0);
+  void Tell(const Room& room, const std::string& packet);
   void Forget(Peer peer);
   void SendAway(Peer peer, platform::Farewell why);
   void Housekeep();
@@ -155,7 +167,6 @@ class RoomServer {
   bool offerChanged = false;
   std::uint32_t lastHousekeeping = 0;
   std::map<Said, LogKind> logKinds;
-  std::string relayed;
 };
 
 }  // namespace wex

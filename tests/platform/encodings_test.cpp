@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "platform/device/numbers.h"
+#include "platform/net/table.h"
 #include "platform/storage/crypto.h"
 #include "platform/storage/json.h"
 
@@ -60,6 +62,61 @@ TEST(JsonReader, ReadsNestedValuesAndRefusesWhatIsBrokenOrBottomless) {
   for (const char* bad : {"", "{", "{} x", "\"\xff\"", "1e999"})
     EXPECT_FALSE(Json::Parse(bad)) << bad;
   EXPECT_FALSE(Json::Parse(std::string(200'000, '[') + std::string(200'000, ']')));
+}
+
+TEST(Table, TheQuickCheckTakesWhatDecodingTakesAndNothingElse) {
+  using namespace std::string_literals;
+  const Table honest{{"GAME_INFO", Table{{"Sc", 12500}, {"ZL", -42}, {"St", 5}}},
+                     {"Update", std::string(300, 'x')},
+                     {"ADD_ZOMBIE", true},
+                     {"none", Value{}},
+                     {"most", INT32_MAX},
+                     {"least", INT32_MIN}};
+  const std::string nested4 = "\x81\xa1k\x81\xa1m\x81\xa1n\x81\xa1p\x01"s;
+  const std::pair<std::string, bool> cases[] = {
+      {EncodeTable(honest), true},
+      {EncodeTable({}), true},
+      {nested4, true},
+      {"\x81\xa1k\x81\xa1m\x81\xa1n\x81\xa1p\x81\xa1q\x01"s, false},
+      {""s, false},
+      {"\x01"s, false},
+      {"\xa1x"s, false},
+      {"\x91\x01"s, false},
+      {"\x80\x80"s, false},
+      {"\x81\x01\x01"s, false},
+      {"\x81\xa1k\xca\0\0\0\0"s, false},
+      {"\x81\xa1k\xc4\x01x"s, false},
+      {"\x81\xa1k\xd4\x01x"s, false},
+      {"\x81\xa1k\xc1"s, false},
+      {"\x81\xa1k\xce\x7f\xff\xff\xff"s, true},
+      {"\x81\xa1k\xce\x80\0\0\0"s, false},
+      {"\x81\xa1k\xd3\xff\xff\xff\xff\x80\0\0\0"s, true},
+      {"\x81\xa1k\xd3\xff\xff\xff\xff\x7f\xff\xff\xff"s, false},
+      {"\x81\xd9\x01k\xd9\x02xy"s, true},
+      {"\x81\xa1k\xd9\x03xy"s, false},
+      {"\xdf\xff\xff\xff\xff\xa1k\x01"s, false},
+  };
+  for (const auto& [bytes, taken] : cases) {
+    EXPECT_EQ(IsEncodedTable(bytes), taken) << ToHex(bytes);
+    EXPECT_EQ(DecodeTable(bytes).has_value(), taken) << ToHex(bytes);
+  }
+  // And wherever honest bytes are cut short, lengthened or changed.
+  std::mt19937 chance(1);
+  for (int round = 0; round < 20'000; ++round) {
+    std::string bytes = cases[chance() % 3].first;
+    for (unsigned changes = 1 + chance() % 3; changes > 0 && !bytes.empty(); --changes) {
+      const std::size_t at = chance() % bytes.size();
+      const auto byte = static_cast<char>(chance());
+      if (const unsigned kind = chance() % 4; kind == 0) {
+        bytes.resize(at);
+      } else if (kind == 1) {
+        bytes.insert(at, 1 + chance() % 4, byte);
+      } else {
+        bytes[at] = byte;
+      }
+    }
+    ASSERT_EQ(IsEncodedTable(bytes), DecodeTable(bytes).has_value()) << ToHex(bytes);
+  }
 }
 
 TEST(Numbers, AreReadStrictly) {

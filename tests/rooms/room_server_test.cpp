@@ -70,6 +70,39 @@ TEST_F(Rooms, EventsStayInTheirRoomAndBearTheSendersNumber) {
   EXPECT_EQ(host.events.size() + otherJoiner.events.size(), 2U);
 }
 
+TEST_F(Rooms, InALargerRoomEachEventReachesEveryOtherMemberOnce) {
+  std::vector<Guest*> members{&NewGuest()};
+  members[0]->RequestNewRoom("four", {.maxMembers = 4});
+  Outcome(*members[0]);
+  while (members.size() < 4) {
+    members.push_back(&NewGuest());
+    ASSERT_TRUE(members.back()->RequestRoom(members[0]->CurrentRoom()->id));
+    ASSERT_EQ(Outcome(*members.back()), Result::Ok);
+  }
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t index = 0; index < members.size(); ++index) {
+      members[index]->RaiseEvent(1, {{"round", round}, {"from", static_cast<int>(index)}});
+    }
+  }
+  ASSERT_TRUE(Settle([&] {
+    return std::ranges::all_of(members, [](Guest* member) { return member->events.size() >= 9; });
+  }));
+  // And nothing more comes.
+  int turns = 0;
+  Settle([&] { return ++turns > 200; });
+  for (Guest* member : members) {
+    std::multiset<int> senders;
+    for (const auto& event : member->events) senders.insert(event.sender);
+    std::multiset<int> others;
+    for (Guest* other : members) {
+      for (int round = 0; round < 3 && other != member; ++round) {
+        others.insert(other->localMember.actorNumber);
+      }
+    }
+    EXPECT_EQ(senders, others) << "member " << member->localMember.actorNumber;
+  }
+}
+
 TEST_F(Rooms, NobodyGetsIntoARoomThatIsFullOrClosed) {
   const auto match = NewMatch();
   const int id = match.first.CurrentRoom()->id;

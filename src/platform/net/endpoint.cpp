@@ -237,6 +237,9 @@ struct Endpoint::Host {
   std::vector<Claim> ranking;
   bool rankingFresh = false;
   std::uint32_t lastBackOffCheck = 0;
+  /// The packet that the program is being given, and whether it has been passed on itself.
+  ENetPacket* receiving = nullptr;
+  bool receivingPassed = false;
 
   std::span<ENetPeer> Peers() const { return {enet->peers, enet->peerCount}; }
 
@@ -499,6 +502,38 @@ struct Endpoint::Host {
     }
   }
 
+  /// Sends a copy of a packet, or the packet `own` that holds those bytes and that nobody else
+  /// sends.
+  bool Send(Peer peer, std::string_view packet, ENetPacket* own) {
+    if (packet.size() > kLargestPacket || endings.contains(peer)) return false;
+    Backlog& backlog = backlogs[peer];
+    if (backlog.packets >= kMostUndeliveredPackets ||
+        backlog.bytes + packet.size() > kMostUndeliveredBytesAPeer) {
+      End(peer, Farewell::TimedOut);
+      return false;
+    }
+    MakeRoom(packet.size() + kPacketUpkeep);
+    if (endings.contains(peer)) return false;
+    ENetPacket* sent =
+        own ? own : enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE);
+    sent->flags = ENET_PACKET_FLAG_RELIABLE;
+    sent->userData = &backlog;
+    sent->freeCallback = [](ENetPacket* done) {
+      auto& backlog = *static_cast<Backlog*>(done->userData);
+      --backlog.packets;
+      backlog.bytes -= done->dataLength;
+      *backlog.total -= done->dataLength + kPacketUpkeep;
+    };
+    ++backlog.packets;
+    backlog.bytes += packet.size();
+    undeliveredBytes += packet.size() + kPacketUpkeep;
+    mostHeld = std::max(mostHeld, heldBytes + undeliveredBytes);
+    if (enet_peer_send(&Peers()[peer], 0, sent) == 0) return true;
+    // The one being received is destroyed when the program is done with it, and counted off.
+    if (!own) enet_packet_destroy(sent);
+    return false;
+  }
+
   /// Passes over the datagrams that ENet cannot read, an empty one or one longer than it takes.
   /// False when the socket holds no more, or the poll has done its share.
   bool SkipUnreadable(int& work) const {
@@ -563,30 +598,16 @@ std::optional<Endpoint::Peer> Endpoint::Connect(Address where) {
 }
 
 bool Endpoint::Send(Peer peer, std::string_view packet) {
-  if (packet.size() > kLargestPacket || host->endings.contains(peer)) return false;
-  Host::Backlog& backlog = host->backlogs[peer];
-  if (backlog.packets >= kMostUndeliveredPackets ||
-      backlog.bytes + packet.size() > kMostUndeliveredBytesAPeer) {
-    host->End(peer, Farewell::TimedOut);
-    return false;
-  }
-  host->MakeRoom(packet.size() + kPacketUpkeep);
-  if (host->endings.contains(peer)) return false;
-  ENetPacket* copy = enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE);
-  copy->userData = &backlog;
-  copy->freeCallback = [](ENetPacket* done) {
-    auto& backlog = *static_cast<Host::Backlog*>(done->userData);
-    --backlog.packets;
-    backlog.bytes -= done->dataLength;
-    *backlog.total -= done->dataLength + kPacketUpkeep;
-  };
-  ++backlog.packets;
-  backlog.bytes += packet.size();
-  host->undeliveredBytes += packet.size() + kPacketUpkeep;
-  host->mostHeld = std::max(host->mostHeld, host->heldBytes + host->undeliveredBytes);
-  if (enet_peer_send(&host->Peers()[peer], 0, copy) == 0) return true;
-  enet_packet_destroy(copy);
-  return false;
+  return host->Send(peer, packet, nullptr);
+}
+
+bool Endpoint::PassOn(Peer peer, std::size_t at, char byte) {
+  ENetPacket* packet = host->receiving;
+  if (!packet || at >= packet->dataLength) return false;
+  packet->data[at] = static_cast<enet_uint8>(byte);
+  const std::string_view bytes(reinterpret_cast<const char*>(packet->data), packet->dataLength);
+  if (std::exchange(host->receivingPassed, true)) return host->Send(peer, bytes, nullptr);
+  return host->Send(peer, bytes, packet);
 }
 
 void Endpoint::Drop(Peer peer, Farewell reason) {
@@ -631,14 +652,22 @@ void Endpoint::Poll(const Handlers& handlers) {
       host->Recount(peer);
       tell(handlers.disconnected, peer, static_cast<Farewell>(event.data));
     } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-      const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet,
-                                                                      enet_packet_destroy);
+      // Held as ENet holds what it sends, so that one that is passed on lives until it has
+      // arrived, and one that is not dies here.
+      ++event.packet->referenceCount;
+      const auto release = [](ENetPacket* packet) {
+        if (--packet->referenceCount == 0) enet_packet_destroy(packet);
+      };
+      const std::unique_ptr<ENetPacket, decltype(release)> packet(event.packet, release);
       host->Recount(peer);
       if (packet->dataLength > kLargestPacket) {
         host->End(peer, Farewell::BadPacket);
       } else if (!host->endings.contains(peer)) {
+        host->receiving = packet.get();
+        host->receivingPassed = false;
         tell(handlers.received, peer,
              std::string_view(reinterpret_cast<const char*>(packet->data), packet->dataLength));
+        host->receiving = nullptr;
       }
     }
     host->TellEndings(handlers);

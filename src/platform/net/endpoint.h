@@ -60,6 +60,10 @@ class Endpoint {
   /// packets, 256 kB, or the furthest of all when all together have 24 MB on their way. The next
   /// `Poll` gives such a one up, and also the furthest that had to make room for this packet.
   bool Send(Peer peer, std::string_view packet);
+  /// For a relay, during `received`: sends the packet that is being received on to a peer, with its
+  /// byte at `at` set to `byte` first (for each peer the same). Does what `Send` does, but the
+  /// first peer that it goes to takes the packet itself rather than a copy.
+  bool PassOn(Peer peer, std::size_t at, char byte);
   /// Ends a connection at once.
   void Drop(Peer peer, Farewell reason);
   /// Ends every connection, each when all that was sent on it has arrived.

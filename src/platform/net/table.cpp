@@ -1,6 +1,8 @@
 #include "platform/net/table.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,10 +25,10 @@ Json ToJson(const Table& table) {
   return map;
 }
 
-/// Stops at the first thing that does not belong in a table. Without a `result` it only checks.
+/// Stops at the first thing that does not belong in a table.
 class TableReader : public nlohmann::json_sax<Json> {
  public:
-  explicit TableReader(Table* result) : result(result) {}
+  explicit TableReader(Table& result) : result(result) {}
 
   bool Read(std::string_view bytes) {
     return Json::sax_parse(bytes, this, Json::input_format_t::msgpack);
@@ -42,13 +44,11 @@ class TableReader : public nlohmann::json_sax<Json> {
     return true;
   }
   bool start_object(std::size_t /*size*/) override {
-    if (result) {
-      open.push_back(open.empty() ? result : &(*open.back())[pendingKey].emplace<Table>());
-    }
+    open.push_back(open.empty() ? &result : &(*open.back())[pendingKey].emplace<Table>());
     return ++depth <= kDeepestNesting;
   }
   bool end_object() override {
-    if (result) open.pop_back();
+    open.pop_back();
     --depth;
     return true;
   }
@@ -65,17 +65,110 @@ class TableReader : public nlohmann::json_sax<Json> {
  private:
   template <class T>
   bool Put(T value) {
-    if (depth > 0 && result) (*open.back())[pendingKey].emplace<T>(std::move(value));
+    if (depth > 0) (*open.back())[pendingKey].emplace<T>(std::move(value));
     return depth > 0;
   }
   bool PutNumber(auto number) {
     return std::in_range<std::int32_t>(number) && Put(static_cast<std::int32_t>(number));
   }
 
-  Table* result;
+  Table& result;
   std::vector<Table*> open;
   std::string pendingKey;
   int depth = 0;
+};
+
+/// Walks MessagePack as `TableReader` takes it, building nothing: every event that the server
+/// passes on is checked, and most of what it would build is the text of keys.
+class TableCheck {
+ public:
+  explicit TableCheck(std::string_view bytes) : rest(bytes) {}
+
+  bool Whole() { return Value(0) && rest.empty(); }
+
+ private:
+  /// Within `depth` tables.
+  bool Value(int depth) {
+    std::uint64_t number = 0;
+    if (rest.empty()) return false;
+    const auto first = static_cast<std::uint8_t>(rest.front());
+    rest.remove_prefix(1);
+    // Outside any table nothing but a table belongs.
+    const bool inTable = depth > 0;
+    if (first <= 0x7f || first >= 0xe0) return inTable;
+    if (first <= 0x8f) return Entries(depth, first & 0x0f);
+    if (first >= 0xa0 && first <= 0xbf) return Skip(first & 0x1f) && inTable;
+    switch (first) {
+      case 0xc0:  // nil
+      case 0xc2:  // false
+      case 0xc3:  // true
+        return inTable;
+      case 0xcc:
+      case 0xd0:
+        return Number(1, number) && inTable;
+      case 0xcd:
+      case 0xd1:
+        return Number(2, number) && inTable;
+      case 0xd2:
+        return Number(4, number) && inTable;
+      case 0xce:
+      case 0xcf:
+        return Number(first == 0xce ? 4 : 8, number) && inTable &&
+               number <= std::uint64_t{INT32_MAX};
+      case 0xd3:
+        return Number(8, number) && inTable &&
+               std::in_range<std::int32_t>(static_cast<std::int64_t>(number));
+      case 0xd9:
+      case 0xda:
+      case 0xdb:
+        return Number(std::size_t{1} << (first - 0xd9), number) && Skip(number) && inTable;
+      case 0xde:
+      case 0xdf:
+        return Number(first == 0xde ? 2 : 4, number) && Entries(depth, number);
+      default:
+        // Floats, arrays, binary data, extensions, and the one code that means nothing.
+        return false;
+    }
+  }
+
+  bool Entries(int depth, std::uint64_t count) {
+    if (depth + 1 > kDeepestNesting) return false;
+    // Each takes at least two bytes, so a count that the bytes cannot hold ends with them.
+    for (; count > 0; --count) {
+      if (!Key() || !Value(depth + 1)) return false;
+    }
+    return true;
+  }
+
+  /// Keys are texts.
+  bool Key() {
+    std::uint64_t length = 0;
+    if (rest.empty()) return false;
+    const auto first = static_cast<std::uint8_t>(rest.front());
+    rest.remove_prefix(1);
+    if (first >= 0xa0 && first <= 0xbf) return Skip(first & 0x1f);
+    if (first < 0xd9 || first > 0xdb) return false;
+    return Number(std::size_t{1} << (first - 0xd9), length) && Skip(length);
+  }
+
+  /// Big-endian, as MessagePack writes it.
+  bool Number(std::size_t bytes, std::uint64_t& number) {
+    if (rest.size() < bytes) return false;
+    number = 0;
+    for (std::size_t index = 0; index < bytes; ++index) {
+      number = number << 8 | static_cast<std::uint8_t>(rest[index]);
+    }
+    rest.remove_prefix(bytes);
+    return true;
+  }
+
+  bool Skip(std::uint64_t bytes) {
+    if (rest.size() < bytes) return false;
+    rest.remove_prefix(bytes);
+    return true;
+  }
+
+  std::string_view rest;
 };
 
 }  // namespace
@@ -88,10 +181,10 @@ std::string EncodeTable(const Table& table) {
 
 std::optional<Table> DecodeTable(std::string_view bytes) {
   Table table;
-  if (!TableReader(&table).Read(bytes)) return std::nullopt;
+  if (!TableReader(table).Read(bytes)) return std::nullopt;
   return table;
 }
 
-bool IsEncodedTable(std::string_view bytes) { return TableReader(nullptr).Read(bytes); }
+bool IsEncodedTable(std::string_view bytes) { return TableCheck(bytes).Whole(); }
 
 }  // namespace platform
