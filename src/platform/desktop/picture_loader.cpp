@@ -1,8 +1,8 @@
 #include "platform/desktop/picture_loader.h"
 
-#include <malloc.h>
-
 #include <algorithm>
+
+#include "platform/desktop/heap.h"
 
 namespace platform {
 namespace {
@@ -13,19 +13,10 @@ constexpr int kMostTexelsAhead = 3'000'000;
 
 int TexelsOf(const PicturePtr& picture) { return picture->width * picture->height; }
 
-/// Decoding a picture takes large blocks for a moment. Left to itself, the allocator comes to keep
-/// them among the textures, once for each thread, where they stay as holes that it cannot give
-/// back.
-void ReturnLargeBlocks() {
-  constexpr int kLargeBlock = 256 << 10;
-  mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-}
-
 }  // namespace
 
 PictureLoader::PictureLoader() {
-  ReturnLargeBlocks();
+  SettleHeap();
   const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
   for (unsigned i = 0; i < count; ++i) {
     workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });

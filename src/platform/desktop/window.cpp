@@ -1,12 +1,11 @@
 #include "platform/desktop/window.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "platform/desktop/heap.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/draw_list.h"
 #include "platform/log.h"
@@ -50,9 +49,8 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 }  // namespace
 
 Window::VideoSystem::VideoSystem() {
-  // Before the renderer starts its threads: each would take a heap of its own, where what it
-  // holds for a moment stays as free room that no other thread can use.
-  mallopt(M_ARENA_MAX, 1);
+  // Before the renderer starts its threads.
+  SettleHeap();
   // Left to itself, SDL falls back on a driver that shows nothing.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
