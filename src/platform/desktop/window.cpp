@@ -5,7 +5,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "platform/desktop/heap.h"
+#include "platform/heap/heap.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/draw_list.h"
 #include "platform/log.h"

@@ -108,7 +108,7 @@ void Endpoint::Poll(const Handlers& handlers) {
   host->TellEndings(handlers);
   host->LimitBackOff();
   host->RecountAll();
-  host->GiveBackMemory();
+  host->freeRoom.Check(host->heldBytes + host->undeliveredBytes);
   for (int work = 0, reads = 1; work < kMostWorkAPoll; ++work) {
     ENetEvent event{};
     Host::polling = host.get();

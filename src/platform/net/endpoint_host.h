@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/heap/heap.h"
 #include "platform/net/datagram_reading.h"
 #include "platform/net/endpoint.h"
 
@@ -62,8 +63,8 @@ struct Endpoint::Host {
   std::vector<Backlog> backlogs;
   std::size_t undeliveredBytes = 0;
   std::size_t heldBytes = 0;
-  /// The most that was held since the memory was last given back.
-  std::size_t mostHeld = 0;
+  /// The heap gives back what a burst of held packets leaves free.
+  FreeRoomAfterFalls freeRoom;
   /// Those whose end the program is yet to be told of. They are sent and given nothing more.
   std::map<Peer, Farewell> endings;
   /// What they cost, so that room is made without a walk through them.
@@ -108,7 +109,6 @@ struct Endpoint::Host {
   std::uint16_t Ahead(Peer peer) const;
   void Recount(Peer peer);
   void RecountAll();
-  void GiveBackMemory();
   void MakeRoom(std::size_t cost);
   bool Send(Peer peer, std::string_view packet, ENetPacket* own);
 
