@@ -15,11 +15,14 @@
 #include <span>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/heap/heap.h"
 #include "platform/net/datagram_reading.h"
 #include "platform/net/endpoint.h"
+#include "platform/net/token_bucket.h"
 
 namespace platform {
 
@@ -34,6 +37,9 @@ inline void SendBare(const ENetHost& host, ENetAddress to, std::string_view data
   const ENetBuffer buffer{const_cast<char*>(datagram.data()), datagram.size()};
   enet_socket_send(host.socket, &to, &buffer, 1);
 }
+
+/// Answers that the endpoint is full, a second at most, and at once after a rest.
+inline constexpr int kMostFullAnswersASecond = 256;
 
 struct Endpoint::Host {
   /// ENet's hook for foreign datagrams is not told whose it is.
@@ -84,7 +90,27 @@ struct Endpoint::Host {
   /// many give way at once, and finding each by a walk through all would cost as much again.
   std::vector<Claim> ranking;
   bool rankingFresh = false;
+  /// Who holds ENet's places, by address: walked when first asked in a poll and kept up since,
+  /// for a walk through every peer for each request for a connection would cost a flood of them
+  /// that much each (endpoint_door.cpp).
+  struct Door {
+    std::unordered_map<std::uint32_t, std::vector<Peer>> byHost;
+    /// Free places, lowest first, as ENet takes them; those before `nextFree` are taken.
+    std::vector<Peer> free;
+    std::size_t nextFree = 0;
+    /// A heap of addresses by how many connections they had half made.
+    std::vector<std::pair<int, std::uint32_t>> crowding;
+    bool fresh = false;
+    /// Whether it has been walked since the last poll began.
+    bool walked = false;
+  };
+  Door door;
   std::uint32_t lastBackOffCheck = 0;
+  /// In this poll, by ENet.
+  int datagramsRead = 0;
+  /// Strangers who are told that the endpoint is full: each request would otherwise cost an
+  /// answer, as many as a flood of them sends.
+  TokenBucket fullAnswers{60 * kMostFullAnswersASecond, kMostFullAnswersASecond, 0};
   /// The packet that the program is being given, and whether it has been passed on itself.
   ENetPacket* receiving = nullptr;
   bool receivingPassed = false;
@@ -97,6 +123,17 @@ struct Endpoint::Host {
   static int Intercept(ENetHost* enet, ENetEvent* event);
   bool IsFrom(const ENetPeer& peer, const Reading& reading) const;
   bool MayConnect(const Reading& reading);
+
+  // Who holds ENet's places (endpoint_door.cpp).
+
+  void WalkPeers();
+  /// Whether ENet has a free place, after one more walk if need be.
+  bool HasPlace();
+  /// Gives up a connection that is half made, of the address that has most of them, if that is
+  /// more than the caller's address has.
+  bool MakePlace(int callersHalfOpen);
+  /// Notes that ENet is about to give the next free place to a caller from this address.
+  void TakePlace(std::uint32_t host);
   void SayFull(const Reading& reading) const;
   bool SkipUnreadable(int& work) const;
 
