@@ -85,7 +85,7 @@ Sender Pings(int connections, int perSecond, bool greet = true) {
       rascal.Poll();
       rascal.Send(
           1000, [&](int n) { return PingCommand(static_cast<std::uint16_t>(datagram + n)); },
-          ENET_PROTOCOL_MAXIMUM_MTU);
+          ENET_PROTOCOL_MAXIMUM_MTU, 1000);
     });
   };
 }
@@ -239,7 +239,7 @@ TEST_F(Rooms, DatagramsOfMoreCommandsThanENetSendsEndTheirSendersConnection) {
     Rascal rascal(server->LocalAddress());
     alsoPump = [&] { rascal.Poll(); };
     ASSERT_TRUE(Settle([&] { return rascal.Greeted(); })) << what;
-    rascal.Send(commands, command, ENET_PROTOCOL_MAXIMUM_MTU);
+    rascal.Send(commands, command, ENET_PROTOCOL_MAXIMUM_MTU, commands);
     if (honest) {
       // A question after it is answered, on the same connection.
       const std::uint32_t start = NetworkMilliseconds();

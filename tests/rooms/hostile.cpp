@@ -176,15 +176,17 @@ void Rascal::Poll() {
   }
 }
 
-void Rascal::Send(int count, const std::function<std::string(int)>& command,
-                  std::size_t mostBytes) {
+void Rascal::Send(int count, const std::function<std::string(int)>& command, std::size_t mostBytes,
+                  int mostCommands) {
   for (ENetPeer* peer : peers) {
-    if (peer->state == ENET_PEER_STATE_CONNECTED) SendOn(*peer, count, command, mostBytes);
+    if (peer->state == ENET_PEER_STATE_CONNECTED) {
+      SendOn(*peer, count, command, mostBytes, mostCommands);
+    }
   }
 }
 
 void Rascal::SendOn(ENetPeer& peer, int count, const std::function<std::string(int)>& command,
-                    std::size_t mostBytes) {
+                    std::size_t mostBytes, int mostCommands) {
   ENetProtocolHeader header{};
   header.peerID = htons(peer.outgoingPeerID | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME |
                         (peer.outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT));
@@ -196,9 +198,12 @@ void Rascal::SendOn(ENetPeer& peer, int count, const std::function<std::string(i
     enet_socket_send(host->socket, &peer.address, &buffer, 1);
     datagram = start;
   };
-  for (int n = 0; n < count; ++n) {
+  for (int n = 0, inDatagram = 0; n < count; ++n, ++inDatagram) {
     const std::string next = command(n);
-    if (datagram.size() + next.size() > mostBytes) send();
+    if (datagram.size() + next.size() > mostBytes || inDatagram == mostCommands) {
+      send();
+      inDatagram = 0;
+    }
     datagram += next;
   }
   if (datagram.size() > start.size()) send();

@@ -96,9 +96,10 @@ class Rascal {
   bool Greeted() const { return greeted + ended == std::ssize(peers); }
   int Connections() const { return static_cast<int>(peers.size()); }
   /// Sends `count` commands, made by `command` from their number, as many to a datagram of
-  /// `mostBytes` as fit, on each connection that is still up.
-  void Send(int count, const std::function<std::string(int)>& command,
-            std::size_t mostBytes = 1400);
+  /// `mostBytes` as fit, but no more than ENet puts in one unless told, on each connection that is
+  /// still up.
+  void Send(int count, const std::function<std::string(int)>& command, std::size_t mostBytes = 1400,
+            int mostCommands = ENET_PROTOCOL_MAXIMUM_PACKET_COMMANDS);
 
   /// The last.
   std::optional<platform::Farewell> farewell;
@@ -108,7 +109,7 @@ class Rascal {
 
  private:
   void SendOn(ENetPeer& peer, int count, const std::function<std::string(int)>& command,
-              std::size_t mostBytes);
+              std::size_t mostBytes, int mostCommands);
 
   ENetHost* host;
   std::vector<ENetPeer*> peers;

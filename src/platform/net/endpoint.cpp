@@ -110,7 +110,7 @@ void Endpoint::Poll(const Handlers& handlers) {
     if (handler) handler(arguments...);
   };
   host->rankingFresh = false;
-  host->door.fresh = host->door.walked = false;
+  host->door.fresh = host->door.walkedAgain = false;
   host->TellEndings(handlers);
   host->LimitBackOff();
   host->RecountAll();

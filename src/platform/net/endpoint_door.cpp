@@ -4,6 +4,7 @@
 // when none is free, one of those of the address that has most of them half made gives way.
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/net/endpoint_host.h"
 
@@ -27,20 +28,25 @@ void Endpoint::Host::WalkPeers() {
   door.crowding.clear();
   for (const auto& [host, count] : halfOpen) door.crowding.emplace_back(count, host);
   std::ranges::make_heap(door.crowding);
-  door.fresh = door.walked = true;
+  door.fresh = true;
 }
 
 bool Endpoint::Host::HasPlace() {
-  for (int walks = door.walked ? 1 : 0;; ++walks) {
-    // A place that ENet was thought to take may have stayed free, and others come free since.
-    while (door.nextFree < door.free.size() &&
-           Peers()[door.free[door.nextFree]].state != ENET_PEER_STATE_DISCONNECTED) {
-      ++door.nextFree;
-    }
-    if (door.nextFree < door.free.size()) return true;
-    if (walks > 0) return false;
-    WalkPeers();
+  // A place that ENet was thought to take may have stayed free, and others come free since.
+  while (door.nextFree < door.free.size() &&
+         Peers()[door.free[door.nextFree]].state != ENET_PEER_STATE_DISCONNECTED) {
+    ++door.nextFree;
   }
+  return door.nextFree < door.free.size();
+}
+
+bool Endpoint::Host::FindPlace(int callersHalfOpen) {
+  if (HasPlace() || MakePlace(callersHalfOpen)) return true;
+  // Those that came free since the walk are not known, and are worth one more in a poll before a
+  // caller is turned away.
+  if (std::exchange(door.walkedAgain, true)) return false;
+  WalkPeers();
+  return HasPlace() || MakePlace(callersHalfOpen);
 }
 
 bool Endpoint::Host::MakePlace(int callersHalfOpen) {

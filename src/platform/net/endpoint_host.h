@@ -101,8 +101,8 @@ struct Endpoint::Host {
     /// A heap of addresses by how many connections they had half made.
     std::vector<std::pair<int, std::uint32_t>> crowding;
     bool fresh = false;
-    /// Whether it has been walked since the last poll began.
-    bool walked = false;
+    /// Whether it has been walked again in this poll, to find a place.
+    bool walkedAgain = false;
   };
   Door door;
   std::uint32_t lastBackOffCheck = 0;
@@ -127,8 +127,11 @@ struct Endpoint::Host {
   // Who holds ENet's places (endpoint_door.cpp).
 
   void WalkPeers();
-  /// Whether ENet has a free place, after one more walk if need be.
+  /// Whether ENet has a free place, as far as is known since the walk.
   bool HasPlace();
+  /// A place for a caller whose address has this many connections half made, if need be by
+  /// giving one up.
+  bool FindPlace(int callersHalfOpen);
   /// Gives up a connection that is half made, of the address that has most of them, if that is
   /// more than the caller's address has.
   bool MakePlace(int callersHalfOpen);

@@ -85,7 +85,7 @@ bool Endpoint::Host::MayConnect(const Reading& reading) {
     }
   }
   if (halfOpen >= kMostHalfOpenPerAddress) return false;
-  if (fromThere < options.mostPeersPerAddress && (HasPlace() || MakePlace(halfOpen))) {
+  if (fromThere < options.mostPeersPerAddress && FindPlace(halfOpen)) {
     TakePlace(from.host);
     return true;
   }
