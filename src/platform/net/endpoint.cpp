@@ -1,3 +1,6 @@
+// The endpoint's own operations, over ENet's host. It guards against a flood that would hold up
+// the program: each poll reads and does only so much, and leaves the rest for the next.
+
 #include "platform/net/endpoint.h"
 
 #include <enet/enet.h>

@@ -3,9 +3,9 @@
 // What an endpoint keeps beside ENet's host, for the endpoint's own files only. ENet trusts what
 // comes: it keeps what any datagram asks it to keep, answers every stranger who asks for a place,
 // and waits ever longer on a lossy line. The endpoint stands between: it reads each datagram first
-// (endpoint_intake.cpp), keeps what all peers may have ENet hold within a budget
-// (endpoint_budget.cpp), and edits ENet's peers where ENet's own ways would stall a game
-// (endpoint_peers.cpp).
+// (endpoint_intake.cpp), keeps who holds ENet's places (endpoint_door.cpp), keeps what all peers
+// may have ENet hold within a budget (endpoint_budget.cpp), and edits ENet's peers where ENet's own
+// ways would stall a game (endpoint_peers.cpp).
 
 #include <enet/enet.h>
 
