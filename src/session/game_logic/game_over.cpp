@@ -60,7 +60,8 @@ void GameLogic::GameOver(Ref<SceneObject> endedBy, GameState newGameState) {
   if (newGameState == WON || newGameState == PLAYER_DROPPED_OUT) {
     currentGameState = newGameState;
     if (newGameState == WON) SendStatusChangedMessage();
-    SoundManager::Instance->PlayWinner();
+    // Whose own line went does not know that it has won.
+    if (!link.ownLost) SoundManager::Instance->PlayWinner();
   } else {
     const bool playerDied = endedBy && endedBy->Get<Player>() == player;
     currentGameState = activeProperties <= 0 ? LOST_ALL_PROPERTIES_DESTROYED
