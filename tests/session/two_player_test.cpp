@@ -13,6 +13,7 @@
 #include "services/dont_destroy.h"
 #include "services/user_settings.h"
 #include "session/game_logic.h"
+#include "session/hud.h"
 #include "support/duel.h"
 
 namespace wex::testing {
@@ -220,6 +221,34 @@ TEST_F(TwoPlayerSession, TheResultsGetTheOpponentsLatestRecord) {
   EXPECT_EQ(UserSettings::gamerMultiPlayerTotalTimePlayed, 2);
   RunUntilScene("Final Scene", 4s);
   EXPECT_EQ(DontDestroy::Instance->OppositionPlayersInfo->Score, 20);
+}
+
+// The map and the HUD may stay in view after the end, but nothing of the game can be used.
+TEST_F(TwoPlayerSession, AfterTheEndTheBonusBarAndTheMapTakeNoTouch) {
+  for (const auto end : {PLAYER_DROPPED_OUT, WON}) {
+    Restart();
+    StartMatch();
+    const auto item = Session().InstantiateBonusItem(-12, -4, Bonus::TypeOfBonus::EAGLE);
+    RunFrames();
+    item->SetActive(false);
+    ASSERT_TRUE(Session().AddBonusToList(item));
+    const auto inTheBar = [] {
+      return std::ranges::count_if(Session().hudScript->GetBonusArray(),
+                                   [](const auto& each) { return bool(each); });
+    };
+    ASSERT_EQ(inTheBar(), 1);
+
+    Session().SetGameState(end, std::make_shared<GameInfo>(StatusIn(LOST_PLAYER_DEAD)));
+    RunFrames(3);
+    ASSERT_EQ(State(), end);
+    if (ReachablePoint(Find("BonusButton0"))) Press("BonusButton0");  // a won map goes dark
+    TapWorld({-2, -1});
+    RunFrames(3);
+    EXPECT_FALSE(Session().CurrentlySelectedBonus()) << static_cast<int>(end);
+    EXPECT_EQ(inTheBar(), 1) << static_cast<int>(end);
+    EXPECT_EQ(Session().GetGameInfo()->ZombiesKilled, 0);
+    EXPECT_FALSE(Find("EagleAction(Clone)")) << static_cast<int>(end);
+  }
 }
 
 TEST_F(TwoPlayerSession, ADropOutDimsTheMapAndHandsOverToTheResultsWithoutGoingBlack) {

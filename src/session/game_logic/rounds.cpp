@@ -56,6 +56,8 @@ void GameLogic::FrameStep() {
   if (countdownTime > 0 && currentGameState != PAUSED) countdownTime -= platform::FrameTime();
 
   if (currentGameState == PAUSED || IsLost(currentGameState)) return UpdatePauseUI();
+  // The map may stay in view after the end, but nothing on it can be used.
+  if (IsOver(currentGameState)) return;
   // The two-player dialog takes every touch, as the pause dialog does, and the map none.
   if (currentGameState == MENU) return;
   if (currentGameState == PLAYING && !singlePlayerGame) KeepTheMatchGoing();
