@@ -124,6 +124,33 @@ TEST_F(TwoPlayerSession, WhenBothMapsStayEmptyEachDealsItselfTheOpeningBatchAgai
   EXPECT_GT(flock.GetZombiesLeft(GlobalFlock::kLivesAndGhosts), 0) << "released as at the start";
 }
 
+// The match goes on under the pause dialog: what counts is 3 s of both maps empty in a row.
+TEST_F(TwoPlayerSession, TheOpeningBatchComesAgainOnlyAfterThreeSecondsOfEmptyMapsInARow) {
+  StartMatch();
+  GlobalFlock& flock = *GlobalFlock::Instance;
+  const auto onTheMap = [&] {
+    return flock.numberOfZombies + flock.numberOfSuperZombies +
+           flock.GetZombiesLeft(GlobalFlock::kLivesAndGhosts);
+  };
+  flock.numberOfZombies = flock.numberOfSuperZombies = 0;
+  flock.Reset(false);
+  Session().OpponentZombiesLeft = 0;
+  RunFor(2s);
+  ASSERT_EQ(onTheMap(), 0);
+
+  Press("PauseButton");
+  ASSERT_EQ(State(), MENU);
+  Session().OpponentZombiesLeft = 4;
+  RunFor(2s);
+  Session().OpponentZombiesLeft = 0;
+  RunFor(1s);
+  Press("PauseContinueButton");
+  RunFor(1.5s);
+  EXPECT_EQ(onTheMap(), 0) << "2.5 s since the rival's map was empty";
+  RunFor(1s);
+  EXPECT_GT(onTheMap(), 0);
+}
+
 TEST_F(TwoPlayerSession, ThePauseDialogKeepsItsTouchesFromTheMap) {
   StartMatch();
   Press("PauseButton");
