@@ -161,6 +161,8 @@ TEST_F(Result, ExperienceCarriesOverIntoNewLevelsAndFrames) {
     OpenResults(Record(each.score));
     ReadResults();
     EXPECT_EQ(TextOf("GamerLevelText"), "Level " + std::to_string(std::get<0>(each.after)));
+    EXPECT_EQ(TextOf("NextLevelText"), std::to_string(std::get<0>(each.after) + 1))
+        << "the star is the next level's";
     EXPECT_EQ(SpriteOf("UserProfile")->Name(), each.frame);
     const int frame = User::gamerFrameType;
     Reboot();
