@@ -186,7 +186,14 @@ void GameLogic::OfferMainMenu() {
 }
 
 platform::Routine GameLogic::ClearNetworking(float delay, std::string level) {
+  // As long as a line may stay silent before it counts as gone.
+  constexpr platform::Ticks kLastRecordWait = 6 * platform::kTicksPerSecond;
   co_await platform::Seconds{delay};
+  // Both results are to show both games as they ended, and on a slow line that takes a while.
+  for (const platform::Ticks until = platform::Now() + kLastRecordWait;
+       OpponentsLastRecordDue() && platform::Now() < until;) {
+    co_await platform::NextFrame{};
+  }
   if (!singlePlayerGame) {
     StoreRecords();
     DontDestroy::Instance->OppositionPlayersInfo = oppositionGameInfo;
