@@ -7,6 +7,7 @@
 #include "playfield/property.h"
 #include "playfield/veg.h"
 #include "services/dont_destroy.h"
+#include "services/sound_manager.h"
 #include "support/duel.h"
 
 namespace wex::testing {
@@ -239,10 +240,17 @@ TEST_F(RoomRoad, AQuitOrALostLinkIsADropOut) {
   Playing().Disconnect();
   EXPECT_TRUE(SettleIn(PLAYER_DROPPED_OUT));
   EXPECT_FALSE(DontDestroy::Instance->CurrentPlayersInfo->OwnLinkLost) << "the server told";
+  const auto winnersTune = [] {
+    const SoundManager& sound = *SoundManager::Instance;
+    return sound.musicSource->clip == sound.winner && sound.musicSource->IsPlaying();
+  };
+  EXPECT_TRUE(winnersTune());
   Playing();
+  SoundManager::Instance->musicSource->Stop();
   server.reset();
   EXPECT_TRUE(SettleIn(PLAYER_DROPPED_OUT));
   EXPECT_TRUE(DontDestroy::Instance->CurrentPlayersInfo->OwnLinkLost);
+  EXPECT_FALSE(winnersTune()) << "nobody here knows who won";
 }
 
 TEST_F(RoomRoad, TheDialogLooksForAServerUntilThereIsOneAndAgainWhenItIsLost) {
