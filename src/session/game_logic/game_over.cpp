@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "bonuses/bonus_creator.h"
+#include "platform/engine.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite.h"
 #include "platform/scene/scene.h"
@@ -186,11 +187,12 @@ void GameLogic::OfferMainMenu() {
 }
 
 platform::Routine GameLogic::ClearNetworking(float delay, std::string level) {
-  // As long as a line may stay silent before it counts as gone.
-  constexpr platform::Ticks kLastRecordWait = 6 * platform::kTicksPerSecond;
   co_await platform::Seconds{delay};
-  // Both results are to show both games as they ended, and on a slow line that takes a while.
-  for (const platform::Ticks until = platform::Now() + kLastRecordWait;
+  // Both results are to show both games as they ended, and on a slow line that takes a while:
+  // as long as the line may stay silent before it counts as gone.
+  const platform::Ticks patience = platform::Ticks{platform::Config().network.timeoutMilliseconds} *
+                                   platform::kTicksPerMillisecond;
+  for (const platform::Ticks until = platform::Now() + patience;
        OpponentsLastRecordDue() && platform::Now() < until;) {
     co_await platform::NextFrame{};
   }
