@@ -436,6 +436,8 @@ class GameLogic : public platform::Component {
     platform::TaskId greetingDeadline = 0;
     /// A guest stayed silent, so the host is to open a room again once it has its server back.
     bool hostAgain = false;
+    /// The other has told of its own end, or of leaving: no later record is to come.
+    bool otherEnded = false;
   } link;
 
   struct Relocation {

@@ -46,8 +46,7 @@ void GameLogic::PumpRoomClient() {
 void GameLogic::DropRoomClient() { localMPPlayer.reset(); }
 
 bool GameLogic::OpponentsLastRecordDue() {
-  if (singlePlayerGame || !IsLost(currentGameState)) return false;
-  if (oppositionGameInfo && IsOver(static_cast<GameState>(oppositionGameInfo->State))) return false;
+  if (singlePlayerGame || !IsLost(currentGameState) || link.otherEnded) return false;
   if (Object().Get<NetworkHandler>()) return true;
   // In a room, only while the other is still in it.
   if (!localMPPlayer || localMPPlayer->State() != RoomClientState::JOINED) return false;

@@ -139,6 +139,7 @@ void GameLogic::NextLevel() {
 
 void GameLogic::SetGameState(GameState newGameState, GameInfoPtr oppositionInfo) {
   if (newGameState == COUNTING) return StartMatch(std::move(oppositionInfo));
+  if (IsOver(newGameState)) link.otherEnded = true;
   if (newGameState == PLAYER_DROPPED_OUT) {
     if (IsOver(currentGameState) || currentGameState == LEVEL_ENDED) return;
     if (currentGameState == COUNTING && singlePlayerGame) return;
