@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "playfield/grid.h"
+#include "playfield/routes/search.h"
 #include "services/wex_helper.h"
 #include "support/plain_route_search.h"
 
