@@ -248,7 +248,7 @@ void TextureStore::Release(const std::function<bool(const Resident&)>& unwanted)
 
 void TextureStore::Upload(const PictureLoader::Loaded& loaded, int finest) {
   const auto& [picture, levels] = loaded;
-  if (!levels.complaint.empty()) Log(levels.complaint);
+  if (!levels.complaint.empty()) Warn(levels.complaint);
   Resident resident{.picture = picture, .finest = finest, .opaque = levels.opaque};
   for (const auto& [bitmap, scale] : levels.all) {
     Region& region = resident.levels.emplace_back();
