@@ -51,7 +51,8 @@ class Visit : public Stage {
       NoteChange(shown);
       std::this_thread::sleep_until(frameStart + FramePacer::kFrame);
       frameStart = Clock::now();
-      if (shown) lastShown = frameStart;
+      // A frame that shows what the last showed is not painted, but the old scene is still seen.
+      if (shown || !changing) lastShown = frameStart;
     };
   }
 
