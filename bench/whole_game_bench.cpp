@@ -242,12 +242,13 @@ class Resting : public Visit {
   std::vector<double> Cores() {
     // What has just come in settles first.
     RunFor(2s);
+    // By the seconds of play, which a busy machine may stretch: what the game would take at its
+    // own pace.
     std::vector<double> stretches;
     for (int stretch = 0; stretch < kStretches; ++stretch) {
       const double busy = CpuSeconds();
-      const auto start = Clock::now();
       RunFor(kStretch);
-      stretches.push_back((CpuSeconds() - busy) / ((Clock::now() - start) / 1.0s));
+      stretches.push_back((CpuSeconds() - busy) / (kStretch / 1.0s));
     }
     return stretches;
   }

@@ -19,11 +19,11 @@ using Field = Ref<SceneObject> Map::*;
 /// camera sets off for the map. So it stands on the screen, not in the room.
 class CaptionPlate : public platform::Component {
  public:
-  explicit CaptionPlate(const presstoplay& controller) : controller(controller) {}
-  void GuiPass() override { Object().Child(0).SetActive(controller.showProgressText); }
+  explicit CaptionPlate(Ref<presstoplay> controller) : controller(controller) {}
+  void GuiPass() override { Object().Child(0).SetActive(controller->showProgressText); }
 
  private:
-  const presstoplay& controller;
+  Ref<presstoplay> controller;
 };
 
 /// The middle of the sheet, in the room.
