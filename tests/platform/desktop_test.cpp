@@ -27,6 +27,8 @@
 #include "platform/desktop/window_input.h"
 #include "platform/desktop/window_painter.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/renderer.h"
+#include "platform/graphics/sprite.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_loader.h"
@@ -308,14 +310,14 @@ TEST_F(Desktop, ANewSceneComesInOverSeveralFramesWhileTheWindowKeepsTheOldPictur
   LoadScene("Red");
   engine->RunFrame();
   frames(2);
-  EXPECT_EQ(shown, (std::vector{true, true}));
+  EXPECT_EQ(shown, (std::vector{true, false}));
   EXPECT_EQ(seen, (std::vector{kRed, kRed}));
 
   // It is built in the frame in which it comes, rehearsed in the next, asks for its pictures in
   // the one after, then takes them in, and is shown in a frame that finds them all in.
   LoadScene("Blue");
   frames(7);
-  EXPECT_EQ(shown, (std::vector{true, false, false, false, false, true, true}));
+  EXPECT_EQ(shown, (std::vector{false, false, false, false, false, true, false}));
   EXPECT_EQ(seen, (std::vector{kRed, kRed, kRed, kRed, kRed, kBlue, kBlue}));
 
   // A change while another is on its way begins anew.
@@ -323,8 +325,76 @@ TEST_F(Desktop, ANewSceneComesInOverSeveralFramesWhileTheWindowKeepsTheOldPictur
   RunFrames(3);
   LoadScene("Blue");
   frames(7);
-  EXPECT_EQ(shown, (std::vector{false, false, false, false, false, true, true}));
+  EXPECT_EQ(shown, (std::vector{false, false, false, false, false, true, false}));
   EXPECT_EQ(seen, std::vector<Uint32>(7, kBlue));
+}
+
+TEST_F(Desktop, AFrameThatWouldShowWhatTheWindowShowsIsNotPaintedAgain) {
+  OffscreenWindow offscreen;
+  SceneView view(offscreen.window);
+  RegisterScene("Still", [] {
+    CreateObject("Camera", {0, 0, -10}).Add<Camera>().background = Color{1, 0, 0};
+    const auto texture = std::make_shared<Texture>(Bitmap(64, 64, 0xffffffff));
+    CreateObject("Square").Add<SpriteRenderer>(WholeSprite(texture));
+  });
+  SDL_Renderer* renderer = offscreen.window.SdlRenderer();
+  // A mark that a painted frame would paint over.
+  const SDL_Rect corner{0, 0, 1, 1};
+  const auto mark = [&] {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 255, 0, 255);
+    SDL_RenderFillRect(renderer, &corner);
+  };
+  const auto marked = [&] {
+    Uint32 texel = 0;
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &texel, sizeof texel);
+    return (texel & 0xffffff) == 0x00ff00;
+  };
+  std::vector<bool> shown;
+  draw = [&] { shown.push_back(view.Draw()); };
+  const auto frames = [&](int count) {
+    shown.clear();
+    RunFrames(count);
+    return shown;
+  };
+  LoadScene("Still");
+  engine->RunFrame();
+  EXPECT_EQ(frames(1), std::vector{true});
+  mark();
+  EXPECT_EQ(frames(4), std::vector<bool>(4, false)) << "while nothing changes";
+  EXPECT_TRUE(marked()) << "nor is it painted";
+
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+  };
+  const Case changes[] = {
+      {"the background",
+       [] {
+         FindOfType<Camera>()->background = Color{0, 0, 1};
+       }},
+      {"a sprite's place",
+       [] {
+         Find("Square")->SetPosition({0.5f, 0, 0});
+       }},
+      {"a sprite's colour",
+       [] {
+         Find("Square")->Get<SpriteRenderer>()->color = Color{1, 1, 1, 0.5f};
+       }},
+      {"the window's exposure",
+       [] {
+         SDL_Event event{};
+         event.type = SDL_WINDOWEVENT;
+         event.window.event = SDL_WINDOWEVENT_EXPOSED;
+         SDL_PushEvent(&event);
+       }},
+  };
+  for (const auto& [change, make] : changes) {
+    make();
+    mark();
+    EXPECT_EQ(frames(3), (std::vector{true, false, false})) << "after a change of " << change;
+    EXPECT_FALSE(marked()) << "after a change of " << change;
+  }
 }
 
 TEST_F(Desktop, PicturesAreMadeOnceInSightAndThoseAloneHeldOnlyWhileInSightOrDrawn) {
