@@ -370,6 +370,42 @@ TEST_F(Desktop, PicturesAreMadeOnceInSightAndThoseAloneHeldOnlyWhileInSightOrDra
   EXPECT_TRUE(store.Holds(*near));
 }
 
+TEST_F(Desktop, BeyondItsBudgetTheStoreLetsGoFirstOfWhatWasShownLongestAgo) {
+  OffscreenStore offscreen;
+  TextureStore& store = offscreen.store;
+  static constexpr int kSide = 2048;
+  const auto large = [] {
+    return std::make_shared<Picture>(Picture::Kind::File, kSide, kSide,
+                                     [] { return std::optional<Bitmap>(Bitmap(kSide, kSide)); });
+  };
+  const auto listOf = [](const std::vector<PicturePtr>& pictures) {
+    DrawList list;
+    list.Begin(kSide, kSide);
+    for (const PicturePtr& each : pictures) {
+      list.Add(*each, each->Whole(), {{1, 0}, {0, 1}}, each->Whole(), 0xffffffff);
+    }
+    return list;
+  };
+  std::vector<PicturePtr> old(5);
+  std::ranges::generate(old, large);
+  std::vector<PlannedPicture> plan;
+  for (const PicturePtr& each : old) plan.push_back({each, 0, true});
+  store.Expect(plan, Detail::Full);
+  store.Provide(listOf(old));
+
+  // Neither of the old is listed again: a new scene's first picture comes, then more.
+  const PicturePtr first = large();
+  ASSERT_TRUE(store.Prepare(listOf({first}), 10s));
+  std::vector<PicturePtr> later(3);
+  std::ranges::generate(later, large);
+  store.Provide(listOf(later));
+
+  EXPECT_TRUE(store.Holds(*first)) << "prepared for the frame about to be shown";
+  for (const PicturePtr& each : later) EXPECT_TRUE(store.Holds(*each));
+  EXPECT_LT(std::ranges::count_if(old, [&](const PicturePtr& each) { return store.Holds(*each); }),
+            5);
+}
+
 TEST_F(Desktop, F11AndAltEnterSwitchToTheDesktopsOwnFullScreenAndBack) {
   // A display of SDL's own, which any machine has, drawn on without a graphics driver.
   const Variable driver("SDL_VIDEODRIVER", "offscreen");

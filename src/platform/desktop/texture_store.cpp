@@ -104,7 +104,7 @@ void TextureStore::CatchUp() {
     if (wanted && !residents.contains(loaded.picture.get())) {
       Upload(loaded, finest);
       // About to be shown, so the budget makes room for it with those shown longest ago.
-      residents.at(loaded.picture.get()).lastShown = listsProvided;
+      residents.at(loaded.picture.get()).lastShown = listsSeen;
     }
     return std::chrono::steady_clock::now() < deadline;
   };
@@ -119,13 +119,14 @@ void TextureStore::CatchUp() {
 }
 
 std::vector<PlannedPicture> TextureStore::Missing(const DrawList& list) {
+  ++listsSeen;
   std::vector<PlannedPicture> missing;
   std::unordered_map<const Picture*, std::size_t> seen;
   for (const Quad& quad : list.Quads()) {
     if (!quad.picture) continue;
     const auto found = residents.find(quad.picture);
     if (found != residents.end() && quad.level >= found->second.finest) {
-      found->second.lastShown = listsProvided;
+      found->second.lastShown = listsSeen;
       continue;
     }
     const auto [known, isNew] = seen.try_emplace(quad.picture, missing.size());
@@ -144,7 +145,6 @@ std::vector<PlannedPicture> TextureStore::Missing(const DrawList& list) {
 }
 
 void TextureStore::Provide(const DrawList& list) {
-  ++listsProvided;
   const std::vector<PlannedPicture> missing = Missing(list);
   // The workers take them from the last on, while this thread begins with the first.
   for (const PlannedPicture& each : missing) {
@@ -165,7 +165,7 @@ void TextureStore::Provide(const DrawList& list) {
     } else {
       Upload(loader.Take(picture), finestLevel);
     }
-    residents.at(picture.get()).lastShown = listsProvided;
+    residents.at(picture.get()).lastShown = listsSeen;
     ReleaseBeyondBudget();
   }
 }
@@ -192,6 +192,7 @@ bool TextureStore::Prepare(const DrawList& list, std::chrono::microseconds time)
       return;
     }
     Upload(loaded, shown->second);
+    residents.at(loaded.picture.get()).lastShown = listsSeen;
     wanted.erase(shown);
     ReleaseBeyondBudget();
   };
@@ -230,7 +231,7 @@ void TextureStore::ReleaseBeyondBudget() {
   while (OverBudget()) {
     const Resident* stalest = nullptr;
     for (const auto& [picture, each] : residents) {
-      const std::int64_t toBeat = stalest ? stalest->lastShown : listsProvided;
+      const std::int64_t toBeat = stalest ? stalest->lastShown : listsSeen;
       if (each.ownTexels > 0 && each.lastShown < toBeat) stalest = &each;
     }
     if (!stalest) return;

@@ -89,7 +89,7 @@ class TextureStore {
   /// drawn.
   std::unordered_set<const Picture*> outOfSight;
   std::size_t texelsAlone = 0;
-  std::int64_t listsProvided = 0;
+  std::int64_t listsSeen = 0;
   Detail detail = Detail::Full;
   PictureLoader loader;
 };
