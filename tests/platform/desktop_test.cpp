@@ -395,7 +395,14 @@ TEST_F(Desktop, BeyondItsBudgetTheStoreLetsGoFirstOfWhatWasShownLongestAgo) {
 
   // Neither of the old is listed again: a new scene's first picture comes, then more.
   const PicturePtr first = large();
-  ASSERT_TRUE(store.Prepare(listOf({first}), 10s));
+  const DrawList firstFrame = listOf({first});
+  bool prepared = false;
+  for (int tries = 0; tries < 5000 && !prepared; ++tries) {
+    // It never waits for a worker that has begun the picture.
+    prepared = store.Prepare(firstFrame, 10s);
+    if (!prepared) std::this_thread::sleep_for(2ms);
+  }
+  ASSERT_TRUE(prepared);
   std::vector<PicturePtr> later(3);
   std::ranges::generate(later, large);
   store.Provide(listOf(later));
