@@ -305,8 +305,8 @@ void TextureStore::AddAtlas(int atLeast) {
   const int fits = static_cast<int>(std::ceil(std::sqrt(awaited * kPackingSlack)));
   const int rounded = (std::max({fits, atLeast, kSmallestPage}) + kPageStep - 1) / kPageStep;
   const int side = std::min(rounded * kPageStep, kAtlasSide);
-  atlases.push_back({MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, side, side),
-                     SkylinePacker(side), side});
+  atlases.push_back(
+      {MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, side, side), SkylinePacker(side), side});
 }
 
 TextureStore::Region TextureStore::PutAlone(const Bitmap& bitmap, Resident& owner) {

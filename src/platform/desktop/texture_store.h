@@ -21,9 +21,9 @@ SdlTexture MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int wid
 /// each from the finest level that is drawn of it on.
 ///
 /// The life of a picture in the store:
-/// - Planned. `Expect` takes a scene's plan: each picture, the finest level drawn of it, and whether
-///   it is in sight. A file out of sight waits until `Look` finds it in sight or a list draws it;
-///   the others are asked of the workers at once.
+/// - Planned. `Expect` takes a scene's plan: each picture, the finest level drawn of it, and
+///   whether it is in sight. A file out of sight waits until `Look` finds it in sight or a list
+///   draws it; the others are asked of the workers at once.
 /// - Taken in, alone or in a page, in one of three ways: `CatchUp` takes what the workers have made
 ///   for a few milliseconds of a frame; `Prepare` takes a new scene's first picture within the time
 ///   given, making one itself that no worker has begun; `Provide` makes at once what a list draws
