@@ -101,7 +101,7 @@ bool SceneView::Draw() {
 
 void SceneView::GiveBackFreeRoom() {
   // Decoding, the glyphs and the driver take much for a moment, and the heap keeps the room that
-  // they leave among what stays. Giving it back takes about a millisecond.
+  // they leave among what stays. Giving it back takes about half a millisecond, at most two.
   const auto now = std::chrono::steady_clock::now();
   if (now - lastTrimmed < kTrimEvery) return;
   lastTrimmed = now;
