@@ -101,8 +101,9 @@ void TextureStore::Look(const std::vector<PlannedPicture>& pictures) {
       outOfSight.insert(picture);
     } else if (outOfSight.erase(picture) > 0 && !residents.contains(picture)) {
       cameInSight.push_back(each.picture);
-      if (BelongsInAtlas(*picture))
+      if (BelongsInAtlas(*picture)) {
         atlasTexelsAwaited += TexelsInAtlas(*picture, planned.at(picture));
+      }
     }
   }
   Release([&](const Resident& each) {
