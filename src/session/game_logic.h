@@ -323,6 +323,8 @@ class GameLogic : public platform::Component {
   void OnServerConnected(bool connected);
   /// The guest has not greeted in time: it is left in that room, and this host opens another.
   void LeaveSilentGuest(int roomId);
+  /// A lost game's opponent answers with its last record, which may still be on its way.
+  bool OpponentsLastRecordDue();
   void SetOppositionDetails(GameInfoPtr record) { oppositionGameInfo = std::move(record); }
   /// Keeps the record, and ends this game when it says that the other has ended.
   void TakeOpponentsStatus(const GameInfoPtr& record);
@@ -434,6 +436,8 @@ class GameLogic : public platform::Component {
     platform::TaskId greetingDeadline = 0;
     /// A guest stayed silent, so the host is to open a room again once it has its server back.
     bool hostAgain = false;
+    /// The other has told of its own end, or of leaving: no later record is to come.
+    bool otherEnded = false;
   } link;
 
   struct Relocation {
