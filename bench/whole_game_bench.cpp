@@ -168,12 +168,24 @@ Row WorstFrames(Row row, const std::vector<double>& frames) {
   return row;
 }
 
+/// The peak of the window alone, presented at the game's pace for as long as the driver takes to
+/// grow to what it keeps for presenting.
+double EmptyWindowMegabytes(Window& window) {
+  constexpr auto kPresenting = 3s;
+  for (const auto end = Clock::now() + kPresenting; Clock::now() < end;) {
+    const auto frameStart = Clock::now();
+    SDL_RenderClear(window.SdlRenderer());
+    SDL_RenderPresent(window.SdlRenderer());
+    FinishDrawing(window);
+    std::this_thread::sleep_until(frameStart + FramePacer::kFrame);
+  }
+  return testing::PeakMegabytesOf("self");
+}
+
 void PlayThrough(int width, int height) {
   Window window("WeX benchmark");
   Resize(window, width, height);
-  SDL_RenderClear(window.SdlRenderer());
-  SDL_RenderPresent(window.SdlRenderer());
-  const double emptyWindow = testing::PeakMegabytesOf("self");
+  const double emptyWindow = EmptyWindowMegabytes(window);
 
   Visit visit(window);
   visit.ThroughEveryScene();

@@ -13,8 +13,10 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <thread>
+#include <unordered_set>
 
 #include "platform/desktop/folders.h"
 #include "platform/desktop/frame_pacer.h"
@@ -438,6 +440,86 @@ TEST_F(Desktop, PicturesAreMadeOnceInSightAndThoseAloneHeldOnlyWhileInSightOrDra
   EXPECT_TRUE(store.Holds(*near));
   store.CatchUp();
   EXPECT_TRUE(store.Holds(*near));
+}
+
+TEST_F(Desktop, BeyondItsBudgetTheStoreLetsGoFirstOfWhatWasShownLongestAgo) {
+  OffscreenStore offscreen;
+  TextureStore& store = offscreen.store;
+  static constexpr int kSide = 2048;
+  const auto large = [] {
+    return std::make_shared<Picture>(Picture::Kind::File, kSide, kSide,
+                                     [] { return std::optional<Bitmap>(Bitmap(kSide, kSide)); });
+  };
+  const auto listOf = [](const std::vector<PicturePtr>& pictures) {
+    DrawList list;
+    list.Begin(kSide, kSide);
+    for (const PicturePtr& each : pictures) {
+      list.Add(*each, each->Whole(), {{1, 0}, {0, 1}}, each->Whole(), 0xffffffff);
+    }
+    return list;
+  };
+  std::vector<PicturePtr> old(5);
+  std::ranges::generate(old, large);
+  std::vector<PlannedPicture> plan;
+  for (const PicturePtr& each : old) plan.push_back({each, 0, true});
+  store.Expect(plan, Detail::Full);
+  store.Provide(listOf(old));
+
+  // Neither of the old is listed again: a new scene's first picture comes, then more.
+  const PicturePtr first = large();
+  const DrawList firstFrame = listOf({first});
+  bool prepared = false;
+  for (int tries = 0; tries < 5000 && !prepared; ++tries) {
+    // It never waits for a worker that has begun the picture.
+    prepared = store.Prepare(firstFrame, 10s);
+    if (!prepared) std::this_thread::sleep_for(2ms);
+  }
+  ASSERT_TRUE(prepared);
+  std::vector<PicturePtr> later(3);
+  std::ranges::generate(later, large);
+  store.Provide(listOf(later));
+
+  EXPECT_TRUE(store.Holds(*first)) << "prepared for the frame about to be shown";
+  for (const PicturePtr& each : later) EXPECT_TRUE(store.Holds(*each));
+  EXPECT_LT(std::ranges::count_if(old, [&](const PicturePtr& each) { return store.Holds(*each); }),
+            5);
+}
+
+TEST_F(Desktop, AtlasPagesAreSizedToWhatTheSceneHasStillToPutInThem) {
+  OffscreenStore offscreen;
+  TextureStore& store = offscreen.store;
+  const auto file = [](int side) {
+    return std::make_shared<Picture>(Picture::Kind::File, side, side, [side] {
+      return std::optional<Bitmap>(Bitmap(side, side, 0xff336699));
+    });
+  };
+  const PicturePtr planned = file(64);
+  // Not planned, and together more than the first page holds.
+  std::vector<PicturePtr> later(4);
+  std::ranges::generate(later, [&] { return file(300); });
+  store.Expect({{planned, 0, true}}, Detail::Full);
+  DrawList list;
+  list.Begin(640, 640);
+  list.Add(*planned, planned->Whole(), {{1, 0}, {0, 1}}, planned->Whole(), 0xffffffff);
+  store.Provide(list);
+  for (const PicturePtr& each : later) {
+    list.Add(*each, each->Whole(), {{1, 0}, {0, 1}}, each->Whole(), 0xffffffff);
+  }
+  store.Provide(list);
+
+  std::unordered_set<SDL_Texture*> pages;
+  for (const PicturePtr& each : later | std::views::reverse) {
+    const TextureStore::Region& region = store.At(*each).levels.at(0);
+    int side = 0;
+    SDL_QueryTexture(region.texture, nullptr, nullptr, &side, nullptr);
+    EXPECT_LT(side, 2048);
+    // Its texels lie within the page, whatever size that has.
+    const Vec2 end = region.origin + region.texel * 300;
+    EXPECT_LE(std::max(end.x, end.y), 1.0f) << "in a page of " << side;
+    EXPECT_NEAR(region.texel.x * static_cast<float>(side), 1, 1e-6);
+    pages.insert(region.texture);
+  }
+  EXPECT_GT(pages.size(), 1u);
 }
 
 TEST_F(Desktop, F11AndAltEnterSwitchToTheDesktopsOwnFullScreenAndBack) {

@@ -76,6 +76,7 @@ bool SceneView::Draw() {
         return false;
       case Arrival::Settled:
         heading = CameraDestination();
+        lookedFrom = CameraPosition();
         rehearsal = PlanScene(viewport);
         rehearsedFor = viewport;
         arrival = Arrival::Rehearsed;
@@ -92,12 +93,14 @@ bool SceneView::Draw() {
   }
   if (std::exchange(detail, needed) != needed) {
     heading = CameraDestination();
+    lookedFrom = CameraPosition();
     painter.Expect(PlanScene(viewport), needed);
     shown.Forget();
-  } else if (CameraDestination() != heading) {
-    // Once as a glide sets off, so that what it comes to is made on the way, and once as it
+  } else if (CameraDestination() != heading || (heading && CameraGoneFar(lookedFrom))) {
+    // As a glide sets off, so that what it comes to is made on the way, and as it goes on and
     // arrives, so that what it has left goes.
     heading = CameraDestination();
+    lookedFrom = CameraPosition();
     painter.Look(PlanScene(viewport));
   }
   ComposeFrame(list, viewport.w, viewport.h);

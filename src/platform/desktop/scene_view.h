@@ -59,6 +59,8 @@ class SceneView : public Tracked {
   bool allIn = false;
   /// Where the camera was headed when the pictures in sight were last looked for.
   std::optional<Vec2> heading;
+  /// Where the camera was then.
+  std::optional<Vec2> lookedFrom;
   FreeRoomAfterFrames freeRoom;
 };
 
