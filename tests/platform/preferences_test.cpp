@@ -6,8 +6,11 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "platform/log.h"
+#include "platform/storage/crypto.h"
 #include "platform/storage/files.h"
 #include "support/disk_faults.h"
 #include "support/engine_test.h"
@@ -160,6 +163,54 @@ TEST_F(Preferences, AStoreIsKeptAsItWasFoundBeforeALogBesideItIsApplied) {
     Restart();
   }
   EXPECT_EQ(Logged("set aside"), 1);
+}
+
+/// The copies of that kind in the save folder, by name, with a digest of what they hold.
+std::map<std::string, std::string> CopiesOf(const std::string& kind) {
+  std::map<std::string, std::string> copies;
+  for (const auto& entry : fs::directory_iterator(fs::path(SaveFilePath("x")).parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("preferences.db" + kind) && !name.ends_with("-wal"))
+      copies[name] = ToHex(Md5(ReadFile(entry.path()).value()));
+  }
+  return copies;
+}
+
+TEST_F(Preferences, OfTheCopiesSetAsideTheFirstAndTheNewestAreKept) {
+  prefs::HasKey("");  // makes the folder
+  const std::string log = LogOfAnother("WAL", "DELETE FROM preferences WHERE key = 'coins'");
+  const struct {
+    std::string kind;
+    /// Gives what the copy of this round holds.
+    std::function<std::string(int)> leave;
+  } cases[] = {{".as-found",
+                [&](int round) {
+                  Store("round", round);
+                  Restart();
+                  WriteFile(Database() + "-wal", log);
+                  return ReadFile(Database()).value();
+                }},
+               {".damaged", [](int round) {
+                  WriteFile(Database(), "damaged " + std::to_string(round));
+                  return "damaged " + std::to_string(round);
+                }}};
+
+  for (const auto& [kind, leave] : cases) {
+    std::map<std::string, std::string> expected;
+    for (int round = 1; round <= 7; ++round) {
+      const std::string held = leave(round);
+      const std::string name =
+          "preferences.db" + kind + (round > 1 ? "-" + std::to_string(round) : "");
+      if (round == 1 || round >= 5) expected[name] = ToHex(Md5(held));
+      prefs::HasKey("");
+      Restart();
+    }
+    // A log of nothing is no reason for a copy, and takes the place of none.
+    WriteFile(Database() + "-wal", "");
+    prefs::HasKey("");
+    Restart();
+    EXPECT_EQ(CopiesOf(kind), expected) << kind;
+  }
 }
 
 TEST_F(Preferences, WhatIsNotAStoreOfTheGameIsSetAsideWhole) {

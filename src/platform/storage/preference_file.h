@@ -41,10 +41,11 @@ class PreferenceFile {
   int WriteKey(const std::string& key, const Values& values);
   int Run(const char* sql);
 
-  /// Copies the store and its logs aside when a log is there, before SQLite applies it.
-  bool CopyAsFound() const;
-  /// Keeps the copies when there are any, and otherwise the files as they are.
-  bool SetAside(bool copied);
+  /// Copies the store and its logs aside when a log is there, before SQLite applies it. Gives the
+  /// copy's name, or nothing when there is none.
+  std::string CopyAsFound() const;
+  /// Keeps that copy when there is one, and otherwise the files as they are.
+  bool SetAside(const std::string& copy);
   void Close();
 
   std::string path;
