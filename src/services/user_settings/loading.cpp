@@ -102,8 +102,15 @@ void UserSettings::LoadPreferences() {
   // The game scene is laid out for a HUD on the right, so the stored side is not honoured.
   ShowHUDOnLeft(false, false);
 
-  gamerChosenLanguage = EncryptedPrefsStore::GetString(gamerChosenLanguageConst, "");
-  if (IsBlank(gamerChosenLanguage)) gamerChosenLanguage = gamerLanguageGBConst;
+  // A code that is blank, or of a language that the game does not have, speaks English. It is not
+  // stored: the store keeps what it holds until the player chooses.
+  const std::string code = platform::ToLower(
+      platform::Trim(EncryptedPrefsStore::GetString(gamerChosenLanguageConst, "")));
+  const bool known =
+      code == gamerLanguageGBConst || code == gamerLanguageUSConst || code == gamerLanguageDConst;
+  if (!known && !code.empty())
+    WexHelper::AddDebug("UserSettings, unknown language: '" + code + "'");
+  gamerChosenLanguage = known ? code : gamerLanguageGBConst;
 }
 
 void UserSettings::LoadProgress() {
