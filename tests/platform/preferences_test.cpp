@@ -282,6 +282,44 @@ TEST_F(Preferences, AReadOnlyFolderStillGivesItsValues) {
   fs::permissions(config.saveFolder, fs::perms{0755});
 }
 
+TEST_F(Preferences, WhatKeepsTheStoreFromBeingWrittenIsToldAtOnce) {
+  constexpr uid_t kNobody = 65534;
+  const uid_t user = geteuid();
+  const std::string folder = config.saveFolder;
+  const struct {
+    const char* name;
+    std::function<void()> setUp;
+    prefs::Trouble told;
+    bool asNobody;
+  } cases[] = {{"a store that is read-only in a folder that is not",
+                [&] {
+                  fs::permissions(fs::path(folder).parent_path(), fs::perms{0755});
+                  fs::permissions(folder, fs::perms::all);
+                  fs::permissions(Database(), fs::perms{0444});
+                },
+                prefs::Trouble::kReadOnly, true},
+               {"a path longer than the store can open",
+                [&] {
+                  config.saveFolder = folder + "/" + std::string(200, 'x') + "/" +
+                                      std::string(200, 'y') + "/" + std::string(100, 'z');
+                },
+                prefs::Trouble::kPathTooLong, false}};
+  for (const auto& [name, setUp, told, asNobody] : cases) {
+    SCOPED_TRACE(name);
+    Store("coins", 100);
+    setUp();
+    Restart();
+    if (asNobody && user == 0 && seteuid(kNobody) != 0) continue;
+    EXPECT_EQ(prefs::WhyChangesMayNotLast(), told);
+    EXPECT_EQ(prefs::GetInt("coins"), asNobody ? 100 : 0);
+    ASSERT_EQ(seteuid(user), 0);
+    config.saveFolder = folder;
+    fs::permissions(folder + "/preferences.db", fs::perms{0644});
+    Restart();
+  }
+  EXPECT_EQ(Logged("set aside"), 0);
+}
+
 constexpr int kKeysInACommit = 20;
 
 [[noreturn]] void CommitForEver(int readyPipe) {

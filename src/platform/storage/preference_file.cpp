@@ -89,6 +89,16 @@ void RemoveWithLogs(const std::string& path) {
   for (const char* log : kLogs) std::remove((path + log).c_str());
 }
 
+/// SQLite opens no file whose whole path, with the longest ending of a log, is longer than this.
+bool TooLongToOpen(const std::string& path) {
+  constexpr std::string_view kLongestEnding = "-journal";
+  std::error_code error;
+  const std::string whole = std::filesystem::absolute(path, error).string();
+  const sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+  return files &&
+         whole.size() + kLongestEnding.size() > static_cast<std::size_t>(files->mxPathname);
+}
+
 /// A log that holds nothing, as a program that only reads leaves, changes nothing either.
 bool HoldsALog(const std::string& path) {
   std::error_code error;
@@ -158,7 +168,9 @@ PreferenceFile::PreferenceFile(std::string filePath, Values& values) : path(std:
     return;
   }
 
-  Log("Nothing can be saved in " + path + ": " + sqlite3_errstr(result));
+  pathTooLong = (result & 0xff) == SQLITE_CANTOPEN && TooLongToOpen(path);
+  Log("Nothing can be saved in " + path + ": " +
+      (pathTooLong ? std::string("its path is too long") : sqlite3_errstr(result)));
   trouble = result;
   if (OpenToRead(values) != SQLITE_OK) values.clear();
   Close();
@@ -166,6 +178,8 @@ PreferenceFile::PreferenceFile(std::string filePath, Values& values) : path(std:
 
 int PreferenceFile::OpenToWrite(Values& values) {
   int result = sqlite3_open(path.c_str(), &database);
+  // SQLite opens a file that it may not write only to read, and says so at the first write.
+  if (result == SQLITE_OK && sqlite3_db_readonly(database, "main") == 1) result = SQLITE_READONLY;
   if (result == SQLITE_OK) result = sqlite3_busy_timeout(database, kBusyMilliseconds);
   if (result == SQLITE_OK) result = CheckIntegrity();
   if (result == SQLITE_OK) result = CheckItIsOurs();

@@ -30,6 +30,8 @@ class PreferenceFile {
   /// SQLite's result code for why nothing could be written, when the file could not be opened to
   /// write or the disk failed a write; `SQLITE_OK` otherwise.
   int Trouble() const { return trouble; }
+  /// Whether that is because the path of the file is too long for SQLite to open.
+  bool PathTooLong() const { return pathTooLong; }
 
  private:
   // These give one of SQLite's result codes.
@@ -51,6 +53,7 @@ class PreferenceFile {
   std::string path;
   sqlite3* database = nullptr;
   int trouble = 0;
+  bool pathTooLong = false;
 };
 
 }  // namespace platform::prefs
