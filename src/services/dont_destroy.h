@@ -50,7 +50,7 @@ class DontDestroy : public platform::Component {
   std::vector<SpritePtr> BackgroundSprites;
   /// Of the game just finished, in whole seconds.
   std::int64_t TotalGameTime = 0;
-  /// Whether the play time of the game just finished was kept in the profile.
+  /// Whether the game just finished, its play time with the rest, was kept in the profile.
   bool PlayTimeStored = true;
   Ref<GameLogic> CurrentGameLogic;
   Ref<Player> CurrentPlayer;

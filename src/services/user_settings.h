@@ -211,6 +211,13 @@ class UserSettings : public platform::Component, public ProfileKeys {
   static void PrintUserSettings();
   static bool FinalAnalytics();
 
+  // A stored value that cannot be read counts as the default in this run, and is left in the store
+  // as it is until its field changes. Each value is given as its decimal or its text.
+
+  static void CountAsDefault(const std::string& key, const std::string& value);
+  /// Whether the field still holds what the unreadable value of the key counted as.
+  static bool CountedAsDefault(const std::string& key, const std::string& value);
+
  private:
   /// Gives a function that puts every field back to what it is now.
   static std::function<void()> RememberFields();

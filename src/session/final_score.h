@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ class FinalScore : public platform::Component {
   /// come in over it. It is taken once, by the next results scene.
   static void HandOverGameView(TexturePtr view);
   static TexturePtr TakeGameView();
+  /// Adds to the profile all that the game of this record has earned, as soon as it has ended, in
+  /// one commit with what `alsoKeep` changes. Its results show what was added, and add nothing
+  /// again. False when none of it could be stored.
+  static bool KeepTheGame(GameInfoPtr record, const std::function<void()>& alsoKeep = {});
 
   void OnCreated() override;
   void OnStarted() override;
@@ -113,18 +118,28 @@ class FinalScore : public platform::Component {
   /// One step of counting `toAdd` into `experience`, of which `counted` are in already, with the
   /// level that it may reach. False when all are in.
   static bool CountOn(Experience& experience, int& counted, int toAdd);
-  /// How many levels the announcements give.
-  int LevelsFromRosettes() const;
+  /// What a game adds to the profile, worked out from the profile as it stood before.
+  struct Earnings {
+    GameInfoPtr record;
+    std::vector<std::string> achievements;
+    Experience before;
+    bool stored = false;
+  };
+  /// Those of the last game to be kept, or of this record, which is kept now if it was not.
+  static const Earnings& EarningsOf(const GameInfoPtr& record);
+  static int XPOf(const GameInfo& record);
+  static std::vector<std::string> AchievementsOf(const GameInfo& game, bool singlePlayer);
+  static void AddToStatistics(const GameInfo& game, bool singlePlayer);
+  /// Each announcement but the level-up's is worth a level.
+  static void AddExperience(const Earnings& earnings, bool singlePlayer);
 
   void TakeRecords();
-  /// Adds to the profile, in one commit, everything that the game has earned.
+  /// What the game has added to the profile, to be counted up and announced.
   void StoreTheGame();
   void FindTable();
   void RefreshLanguage();
   void ShowPictures();
   void ShowTaunt();
-  void AddToStatistics() const;
-  void AddExperience() const;
   platform::Routine LoadMainMenu();
 
   void CreateAchievementList();

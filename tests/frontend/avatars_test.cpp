@@ -1,10 +1,13 @@
 #include "scenes/avatars.h"
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "frontend/menu/parts.h"
 #include "frontend/presstoplay.h"
 #include "platform/graphics/sprite.h"
+#include "platform/storage/files.h"
 #include "services/dont_destroy.h"
 #include "services/wex_helper.h"
 #include "support/disk_faults.h"
@@ -67,30 +70,42 @@ TEST_F(Avatars, ATapChoosesAFreeAvatarAtOnceAndAPlaceholderNever) {
   EXPECT_EQ(UserSettings::gamerAvatarSource, UserSettings::SOURCE::FACEBOOK);
 }
 
-TEST_F(Avatars, AChoiceWhosePictureCannotBeWrittenIsStillStored) {
-  OpenShopGridWith(0);
-  // A folder of that name is in the file's way.
-  std::filesystem::create_directories(platform::Config().saveFolder + "/avatar.png/taken");
-  Press("dolly");
-  EXPECT_EQ(Logged("ptp::sgma, saved: False"), 1);
-  Reboot();
-  EXPECT_EQ(UserSettings::gamerAvatarName, "dolly");
-}
-
-TEST_F(Avatars, AChoiceThatCannotBeStoredIsNotHalfStoredAndTheBoxSaysSo) {
-  OpenShopGridWith(0);
-  {
-    const FailingStore failing(UserSettings::gamerAvatarSourceConst);
-    Press("dolly");
+TEST_F(Avatars, AChoiceIsStoredWithItsPictureOrNotAtAllAndTheBoxSaysSo) {
+  const std::string picture = platform::Config().saveFolder + "/avatar.png";
+  const struct {
+    const char* name;
+    std::function<std::unique_ptr<FailingStore>()> fail;
+  } cases[] = {{"the picture cannot be written",
+                [&] {
+                  // A folder of that name is in the file's way.
+                  std::filesystem::remove(picture);
+                  std::filesystem::create_directories(picture + "/taken");
+                  return nullptr;
+                }},
+               {"the name cannot be stored", [] {
+                  return std::make_unique<FailingStore>(UserSettings::gamerAvatarSourceConst);
+                }}};
+  for (const auto& [name, fail] : cases) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(picture);
+    OpenShopGridWith(0);
+    Press("marmalade");
+    ASSERT_EQ(UserSettings::gamerAvatarName, "marmalade");
+    {
+      const auto failing = fail();
+      const auto before = platform::ReadFile(picture);
+      Press("dolly");
+      EXPECT_EQ(platform::ReadFile(picture), before);
+    }
+    EXPECT_EQ(UserSettings::gamerAvatarName, "marmalade");
+    EXPECT_TRUE(Menu().settings.saveFailedNotice->Active());
+    EXPECT_EQ(TextOf("SaveFailedText"), Translate("AvatarNotSaved"));
+    RunFor(0.3s);
+    ExpectLegibleTexts("the notice");
+    Press("SaveFailedOKButton");
+    Reboot();
+    EXPECT_EQ(UserSettings::gamerAvatarName, "marmalade");
   }
-  EXPECT_EQ(UserSettings::gamerAvatarName, "");
-  EXPECT_TRUE(Menu().settings.saveFailedNotice->Active());
-  EXPECT_EQ(TextOf("SaveFailedText"), Translate("AvatarNotSaved"));
-  RunFor(0.3s);
-  ExpectLegibleTexts("the notice");
-  Press("SaveFailedOKButton");
-  Reboot();
-  EXPECT_EQ(UserSettings::gamerAvatarName, "");
 }
 
 TEST_F(Avatars, EachGridKeepsItsOwnCellsAndBothSeeAPurchase) {

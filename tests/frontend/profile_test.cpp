@@ -186,10 +186,13 @@ TEST_F(Profile, TheFirstScreenSaysOnceWhyNothingWillBeKept) {
         platform::WriteFile(folder + "/blocker", "x");
         config.saveFolder = folder + "/blocker/wex";
       },
-      [] {}};
+      [] {},
+      [&] {
+        config.saveFolder = folder + "/" + std::string(250, 'x') + "/" + std::string(250, 'y');
+      }};
   const char* const told[] = {"ProfileNotKeptReadOnly", "ProfileNotKeptReadOnly",
-                              "ProfileNotKeptUnknown"};
-  for (int trouble = 0; trouble < 3; ++trouble) {
+                              "ProfileNotKeptUnknown", "ProfileNotKeptLongPath"};
+  for (int trouble = 0; trouble < std::ssize(troubles); ++trouble) {
     troubles[trouble]();
     Restart();
     {

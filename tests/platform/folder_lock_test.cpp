@@ -100,6 +100,26 @@ TEST_F(FolderLock, ALockFileThatCannotBeWrittenStillKeepsASecondCopyOut) {
   ASSERT_EQ(seteuid(user), 0);
 }
 
+TEST_F(FolderLock, TheHolderSweepsAwayTheDraftsOfProcessesThatAreGone) {
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone);
+  const std::string living = std::to_string(getpid());
+  const std::pair<std::string, bool> drafts[] = {
+      {"wex.lock." + dead + ".part", false},
+      {"avatar.png." + dead + ".part", false},
+      {"Screenshots/_0_800X600.png." + dead + ".part", false},
+      {"avatar.png." + living + ".part", true},
+      {"avatar.png.part", true},
+      {"avatar.png.x" + dead + ".part", true},
+      {dead + ".part", true},
+      {"data/deep/below/a.png." + dead + ".part", true}};
+  for (const auto& [name, stays] : drafts) WriteFile(SaveFilePath(name), "half a file");
+  ASSERT_TRUE(HoldSaveFolder());
+  for (const auto& [name, stays] : drafts) EXPECT_EQ(FileExists(SaveFilePath(name)), stays) << name;
+}
+
 TEST_F(FolderLock, ALaterCopyNeverReadsTheNoteEmpty) {
   const Holder other(true);
   ASSERT_TRUE(other.held);

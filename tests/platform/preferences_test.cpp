@@ -6,8 +6,11 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "platform/log.h"
+#include "platform/storage/crypto.h"
 #include "platform/storage/files.h"
 #include "support/disk_faults.h"
 #include "support/engine_test.h"
@@ -162,6 +165,54 @@ TEST_F(Preferences, AStoreIsKeptAsItWasFoundBeforeALogBesideItIsApplied) {
   EXPECT_EQ(Logged("set aside"), 1);
 }
 
+/// The copies of that kind in the save folder, by name, with a digest of what they hold.
+std::map<std::string, std::string> CopiesOf(const std::string& kind) {
+  std::map<std::string, std::string> copies;
+  for (const auto& entry : fs::directory_iterator(fs::path(SaveFilePath("x")).parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("preferences.db" + kind) && !name.ends_with("-wal"))
+      copies[name] = ToHex(Md5(ReadFile(entry.path()).value()));
+  }
+  return copies;
+}
+
+TEST_F(Preferences, OfTheCopiesSetAsideTheFirstAndTheNewestAreKept) {
+  prefs::HasKey("");  // makes the folder
+  const std::string log = LogOfAnother("WAL", "DELETE FROM preferences WHERE key = 'coins'");
+  const struct {
+    std::string kind;
+    /// Gives what the copy of this round holds.
+    std::function<std::string(int)> leave;
+  } cases[] = {{".as-found",
+                [&](int round) {
+                  Store("round", round);
+                  Restart();
+                  WriteFile(Database() + "-wal", log);
+                  return ReadFile(Database()).value();
+                }},
+               {".damaged", [](int round) {
+                  WriteFile(Database(), "damaged " + std::to_string(round));
+                  return "damaged " + std::to_string(round);
+                }}};
+
+  for (const auto& [kind, leave] : cases) {
+    std::map<std::string, std::string> expected;
+    for (int round = 1; round <= 7; ++round) {
+      const std::string held = leave(round);
+      const std::string name =
+          "preferences.db" + kind + (round > 1 ? "-" + std::to_string(round) : "");
+      if (round == 1 || round >= 5) expected[name] = ToHex(Md5(held));
+      prefs::HasKey("");
+      Restart();
+    }
+    // A log of nothing is no reason for a copy, and takes the place of none.
+    WriteFile(Database() + "-wal", "");
+    prefs::HasKey("");
+    Restart();
+    EXPECT_EQ(CopiesOf(kind), expected) << kind;
+  }
+}
+
 TEST_F(Preferences, WhatIsNotAStoreOfTheGameIsSetAsideWhole) {
   const std::string cases[] = {"x", "SQLite format 3"};
   for (const std::string& bytes : cases) {
@@ -229,6 +280,44 @@ TEST_F(Preferences, AReadOnlyFolderStillGivesItsValues) {
 
   ASSERT_EQ(seteuid(user), 0);
   fs::permissions(config.saveFolder, fs::perms{0755});
+}
+
+TEST_F(Preferences, WhatKeepsTheStoreFromBeingWrittenIsToldAtOnce) {
+  constexpr uid_t kNobody = 65534;
+  const uid_t user = geteuid();
+  const std::string folder = config.saveFolder;
+  const struct {
+    const char* name;
+    std::function<void()> setUp;
+    prefs::Trouble told;
+    bool asNobody;
+  } cases[] = {{"a store that is read-only in a folder that is not",
+                [&] {
+                  fs::permissions(fs::path(folder).parent_path(), fs::perms{0755});
+                  fs::permissions(folder, fs::perms::all);
+                  fs::permissions(Database(), fs::perms{0444});
+                },
+                prefs::Trouble::kReadOnly, true},
+               {"a path longer than the store can open",
+                [&] {
+                  config.saveFolder = folder + "/" + std::string(200, 'x') + "/" +
+                                      std::string(200, 'y') + "/" + std::string(100, 'z');
+                },
+                prefs::Trouble::kPathTooLong, false}};
+  for (const auto& [name, setUp, told, asNobody] : cases) {
+    SCOPED_TRACE(name);
+    Store("coins", 100);
+    setUp();
+    Restart();
+    if (asNobody && user == 0 && seteuid(kNobody) != 0) continue;
+    EXPECT_EQ(prefs::WhyChangesMayNotLast(), told);
+    EXPECT_EQ(prefs::GetInt("coins"), asNobody ? 100 : 0);
+    ASSERT_EQ(seteuid(user), 0);
+    config.saveFolder = folder;
+    fs::permissions(folder + "/preferences.db", fs::perms{0644});
+    Restart();
+  }
+  EXPECT_EQ(Logged("set aside"), 0);
 }
 
 constexpr int kKeysInACommit = 20;

@@ -1,5 +1,6 @@
 #include "platform/graphics/camera.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/widgets.h"
 #include "playfield/global_flock.h"
 #include "playfield/player.h"
@@ -241,6 +242,42 @@ TEST_F(Rounds, ThePlayersDeathFadesToTheResultsAndStoresThePlayTime) {
   EXPECT_EQ(UserSettings::gamerSinglePlayerLongestGamePlayed, 12);
 }
 
+TEST_F(Rounds, AnEndedGameIsKeptWholeOnceWhetherTheResultsAreReachedOrNot) {
+  const struct {
+    const char* name;
+    std::function<void()> then;
+  } cases[] = {{"closed during the fade", [&] { RunFor(0.3s); }},
+               {"closed at the results' first frame",
+                [&] { ASSERT_TRUE(RunUntilScene("Final Scene", 4s)); }},
+               {"closed once the results are read", [&] {
+                  ASSERT_TRUE(RunUntilScene("Final Scene", 4s));
+                  RunFor(8s);
+                }}};
+  for (const auto& [name, then] : cases) {
+    SCOPED_TRACE(name);
+    platform::prefs::DeleteAll();
+    ASSERT_TRUE(platform::prefs::Commit());
+    Restart();
+    StartEmptyLevel(0);
+    RunFor(3.2s);
+    Tap(PutZombie({-12, -4}));
+    Hero().SetHealth(0);
+    RunUntil([] { return State() == LOST_PLAYER_DEAD; }, 2s);
+    const GameInfo game = *DontDestroy::Instance->CurrentPlayersInfo;
+    ASSERT_GT(game.Score, 0);
+    then();
+
+    Restart();
+    PrepareRun();
+    EXPECT_EQ(UserSettings::gamerSinglePlayerGamesPlayed, 1);
+    EXPECT_EQ(UserSettings::highestScore, game.Score);
+    EXPECT_EQ(UserSettings::gamerLevelsPlayed, game.Level);
+    EXPECT_EQ(UserSettings::gamerSinglePlayerZombiesKilled, game.ZombiesKilled);
+    EXPECT_EQ(UserSettings::playersCurrentXP, game.Score / 10);
+    EXPECT_GE(UserSettings::gamerSinglePlayerTotalTimePlayed, 3);
+  }
+}
+
 TEST_F(Rounds, APlayTimeThatCannotBeStoredWholeIsNotHalfStoredAndTheResultsSaySo) {
   StartEmptyLevel(0);
   RunFor(5.8s);
@@ -256,7 +293,7 @@ TEST_F(Rounds, APlayTimeThatCannotBeStoredWholeIsNotHalfStoredAndTheResultsSaySo
   PrepareRun();
   EXPECT_EQ(UserSettings::gamerSinglePlayerTotalTimePlayed, 0);
   EXPECT_EQ(UserSettings::gamerSinglePlayerLongestGamePlayed, 0);
-  EXPECT_EQ(UserSettings::gamerSinglePlayerGamesPlayed, 1) << "the rest of the game is kept";
+  EXPECT_EQ(UserSettings::gamerSinglePlayerGamesPlayed, 0) << "nor is the rest of the game";
 }
 
 TEST_F(Rounds, TheLastBuildingsFallEndsTheGame) {

@@ -1,5 +1,6 @@
 #include "platform/graphics/sprite.h"
 #include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/widgets.h"
 #include "services/dont_destroy.h"
 #include "services/user_settings.h"
@@ -82,6 +83,18 @@ TEST_F(Languages, MissingKeysAndUnknownCodes) {
   EXPECT_EQ(Translate("Cancel"), "Missing text string");
   EXPECT_EQ(Logged("unknown language: 'fr'"), 1);
   EXPECT_EQ(Logged("UNKNOWN KEY: Cancel"), 1);
+}
+
+TEST_F(Languages, AStoredCodeThatIsBlankOrUnknownSpeaksEnglishAndStaysAsItIs) {
+  for (const char* code : {"", " ", "xx", "fr", "D "}) {
+    UserSettings::SaveGamerStringValue(code, UserSettings::gamerChosenLanguageConst);
+    Reboot();
+    const bool german = std::string_view(code) == "D ";
+    EXPECT_EQ(Translate("Cancel"), german ? "Abbrechen" : "Cancel") << code;
+    EXPECT_EQ(UserSettings::gamerChosenLanguage, german ? "d" : "gb") << code;
+    EXPECT_EQ(prefs::GetString(UserSettings::gamerChosenLanguageConst), code);
+  }
+  EXPECT_EQ(Logged("UNKNOWN KEY"), 0);
 }
 
 TEST_F(Languages, OnlyTheFirstRunFollowsTheSystem) {

@@ -1,6 +1,7 @@
 #include "services/user_settings.h"
 
 #include <bit>
+#include <functional>
 #include <map>
 
 #include "platform/storage/preferences.h"
@@ -111,6 +112,58 @@ TEST_F(Profile, HandEditedValuesReadAsDefaultsAndStayAsTheyAre) {
   EXPECT_EQ(Logged("malformed PLAYER_STATS"), 1);
   EXPECT_TRUE(U::SaveUserPreferences());
   EXPECT_EQ(prefs::GetString("PLAYER_STATS"), "1:2");
+}
+
+/// What the store holds under the key, whatever its type.
+std::string Raw(const char* key) {
+  if (prefs::HoldsInt(key)) return std::to_string(prefs::GetInt(key));
+  return prefs::GetString(key, std::to_string(prefs::GetFloat(key)));
+}
+
+TEST_F(Profile, AnUnreadableValueCountsAsTheDefaultAndIsKeptUntilItChanges) {
+  const std::string bound = config.device.identifier + "QV_QV";
+  const struct {
+    const char* key;
+    std::function<void()> damage;
+    std::function<bool()> countsAsDefault;
+    std::function<void()> change;
+  } cases[] = {{"GAMER_COINS", [] { prefs::SetInt("GAMER_COINS", 250); },
+                [] { return U::gamerCoins == 0; }, [] { U::SaveGamerCoins(U::gamerCoins + 50); }},
+               {"GAMER_COINS", [&] { prefs::SetString("GAMER_COINS", bound + "25O"); },
+                [] { return U::gamerCoins == 0; }, [] { U::SaveGamerCoins(U::gamerCoins + 50); }},
+               {"MUSIC_LEVEL", [] { prefs::SetString("MUSIC_LEVEL", "loud"); },
+                [] { return U::musicLevel == 1; }, [] { U::Instance->SetMusicLevel(0.5f, true); }},
+               {"TOTAL_TIME_PLAYED",
+                [] { EncryptedPrefsStore::SetString("TOTAL_TIME_PLAYED", "not-a-number"); },
+                [] { return U::totalTimePlayed == 0; },
+                [] {
+                  U::totalTimePlayed = 7;
+                  U::SaveUserPreferences();
+                }},
+               {"TOTAL_TIME_PLAYED",
+                [] { EncryptedPrefsStore::SetString("TOTAL_TIME_PLAYED", std::string(20, '9')); },
+                [] { return U::totalTimePlayed == 0; },
+                [] {
+                  U::totalTimePlayed = 7;
+                  U::SaveUserPreferences();
+                }}};
+
+  for (const auto& [key, damage, countsAsDefault, change] : cases) {
+    damage();
+    ASSERT_TRUE(prefs::Commit());
+    const std::string found = Raw(key);
+    Reboot();
+    EXPECT_TRUE(countsAsDefault()) << found;
+    EXPECT_TRUE(U::SaveUserPreferences());
+    Reboot();
+    EXPECT_EQ(Raw(key), found) << "with no change by the player";
+    EXPECT_TRUE(countsAsDefault()) << found;
+
+    change();
+    Reboot();
+    EXPECT_NE(Raw(key), found);
+    EXPECT_FALSE(countsAsDefault()) << found;
+  }
 }
 
 TEST_F(Profile, AFailedSaveSaysSoAndKeepsTheField) {

@@ -3,6 +3,8 @@
 #include "frontend/avatar_sprite.h"
 #include "frontend/menu/parts.h"
 #include "frontend/presstoplay.h"
+#include "platform/log.h"
+#include "platform/storage/files.h"
 #include "platform/strings.h"
 #include "services/wex_helper.h"
 
@@ -38,6 +40,20 @@ Ref<SceneObject> CellNamed(const AvatarGrid& grid, const std::string& name) {
 }
 
 Vec3 MiddleOf(Ref<SceneObject> cell) { return cell->Get<platform::Widget>()->WorldRect().Centre(); }
+
+/// Puts the file back as it was: those bytes, or none.
+void PutBack(const std::string& path, const std::optional<std::string>& bytes) {
+  try {
+    if (bytes) {
+      platform::WriteFile(path, *bytes);
+    } else {
+      platform::RemoveFile(path);
+    }
+  } catch (const platform::Failure& failure) {
+    WexHelper::AddDebug(std::string("ptp::sta, the old picture could not be put back: ") +
+                        failure.what());
+  }
+}
 
 }  // namespace
 
@@ -120,23 +136,27 @@ bool presstoplay::SaveTappedAvatar(const char* logPrefix) {
   const std::string& name = avatarBoxes.currentAvatarName;
   if (!CellNamed(OpenGrid(), name)) return false;
 
-  const bool saved = UserSettings::SaveTogether([&name] {
-    UserSettings::SaveGamerAvatarName(name);
-    UserSettings::SaveGamerAvatarSource(name == UserSettings::AVATAR_FACEBOOK_NAME
-                                            ? UserSettings::SOURCE::FACEBOOK
-                                            : UserSettings::SOURCE::BRAMBLEWICK);
-  });
+  // The picture goes first, and the name only once it is there: the profile never names one avatar
+  // and shows another. When the name cannot follow, the old picture goes back.
+  const TexturePtr picture = GetTexture(name);
+  const std::string path = platform::SaveFilePath(UserSettings::AVATAR_FILE_NAME);
+  const std::optional<std::string> before = platform::ReadFile(path);
+  const bool drawn =
+      !picture || WexHelper::SaveTextureToFile(picture, UserSettings::AVATAR_FILE_NAME);
+  if (!drawn) WexHelper::AddDebug(logPrefix + platform::BoolText(false));
+  const bool saved =
+      drawn && UserSettings::SaveTogether([&name] {
+        UserSettings::SaveGamerAvatarName(name);
+        UserSettings::SaveGamerAvatarSource(name == UserSettings::AVATAR_FACEBOOK_NAME
+                                                ? UserSettings::SOURCE::FACEBOOK
+                                                : UserSettings::SOURCE::BRAMBLEWICK);
+      });
   if (!saved) {
+    if (drawn && picture) PutBack(path, before);
     ShowSaveFailure("AvatarNotSaved");
     return true;
   }
-  if (const TexturePtr picture = GetTexture(name)) {
-    if (WexHelper::SaveTextureToFile(picture, UserSettings::AVATAR_FILE_NAME)) {
-      LoadAvatar();
-    } else {
-      WexHelper::AddDebug(logPrefix + platform::BoolText(false));
-    }
-  }
+  if (picture) LoadAvatar();
   return true;
 }
 

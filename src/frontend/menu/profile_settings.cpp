@@ -142,6 +142,8 @@ void presstoplay::TellIfChangesMayNotLast() {
       return ShowSaveFailure("ProfileNotKeptFull");
     case kReadOnly:
       return ShowSaveFailure("ProfileNotKeptReadOnly");
+    case kPathTooLong:
+      return ShowSaveFailure("ProfileNotKeptLongPath");
     case kOther:
       return ShowSaveFailure("ProfileNotKeptUnknown");
   }

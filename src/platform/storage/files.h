@@ -16,5 +16,8 @@ std::optional<std::string> ReadFile(const std::string& path);
 void WriteFile(const std::string& path, std::string_view bytes);
 /// False when there is no such file. Throws a `Failure` when there is one and it stays.
 bool RemoveFile(const std::string& path);
+/// Removes the drafts that `WriteFile` left, in the folder and the folders in it, for processes
+/// that are gone, as after a crash during a write.
+void SweepDrafts(const std::string& folder);
 
 }  // namespace platform

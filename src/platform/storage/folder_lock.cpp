@@ -62,6 +62,8 @@ bool HoldSaveFolder() {
   }
   lock.file = file;
   lock.holder = getpid();
+  // No other copy writes here now, and a draft of one that has died is never finished.
+  SweepDrafts(folder);
   return true;
 }
 

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "platform/log.h"
@@ -68,6 +71,9 @@ bool MeansDamage(int result) {
 constexpr std::array<const char*, 2> kLogs = {"-wal", "-journal"};
 /// Where the store and its logs are copied before a log is applied to them.
 constexpr char kAsFound[] = ".as-found";
+constexpr char kDamaged[] = ".damaged";
+/// Of each kind of copy set aside, the first and the newest are kept, this many in all.
+constexpr int kCopiesKept = 4;
 
 /// SQLite takes a file shorter than its header for an empty database, and would begin one over it.
 bool EmptyOrADatabase(const std::string& path) {
@@ -83,22 +89,88 @@ void RemoveWithLogs(const std::string& path) {
   for (const char* log : kLogs) std::remove((path + log).c_str());
 }
 
+/// SQLite opens no file whose whole path, with the longest ending of a log, is longer than this.
+bool TooLongToOpen(const std::string& path) {
+  constexpr std::string_view kLongestEnding = "-journal";
+  std::error_code error;
+  const std::string whole = std::filesystem::absolute(path, error).string();
+  const sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+  return files &&
+         whole.size() + kLongestEnding.size() > static_cast<std::size_t>(files->mxPathname);
+}
+
+/// A log that holds nothing, as a program that only reads leaves, changes nothing either.
+bool HoldsALog(const std::string& path) {
+  std::error_code error;
+  return std::ranges::any_of(kLogs, [&](const char* log) {
+    const auto size = std::filesystem::file_size(path + log, error);
+    return !error && size > 0;
+  });
+}
+
+/// The copies of that kind, by number: "" is the first, and "-<n>" the nth.
+std::set<int> CopiesOf(const std::string& kind) {
+  namespace fs = std::filesystem;
+  const fs::path named(kind);
+  std::set<int> numbers;
+  std::error_code error;
+  for (fs::directory_iterator entry(named.parent_path(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (!name.starts_with(named.filename().string())) continue;
+    std::string_view rest = std::string_view(name).substr(named.filename().string().size());
+    int number = 1;
+    if (rest.starts_with('-') && rest.size() > 1 &&
+        std::isdigit(static_cast<unsigned char>(rest[1]))) {
+      const auto [end, failure] =
+          std::from_chars(rest.data() + 1, rest.data() + rest.size(), number);
+      if (failure != std::errc{}) continue;
+      rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
+    }
+    if (rest.empty() || std::ranges::any_of(kLogs, [&](const char* log) { return rest == log; }))
+      numbers.insert(number);
+  }
+  return numbers;
+}
+
+std::string CopyName(const std::string& kind, int number) {
+  return number == 1 ? kind : kind + "-" + std::to_string(number);
+}
+
+/// The name for one more copy of that kind, after the newest.
+std::string NextCopy(const std::string& kind) {
+  const std::set<int> numbers = CopiesOf(kind);
+  return CopyName(kind, numbers.empty() ? 1 : *numbers.rbegin() + 1);
+}
+
+/// Removes the copies of that kind after the first, from the oldest on, until the first and the
+/// newest are left.
+void KeepFirstAndNewest(const std::string& kind) {
+  std::set<int> numbers = CopiesOf(kind);
+  while (std::ssize(numbers) > kCopiesKept) {
+    const int oldest = *std::next(numbers.begin());
+    RemoveWithLogs(CopyName(kind, oldest));
+    numbers.erase(oldest);
+  }
+}
+
 }  // namespace
 
 PreferenceFile::PreferenceFile(std::string filePath, Values& values) : path(std::move(filePath)) {
   std::error_code ignored;  // opening the file will tell
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
 
-  const bool copied = CopyAsFound();
+  const std::string copy = CopyAsFound();
   int result = EmptyOrADatabase(path) ? OpenToWrite(values) : SQLITE_NOTADB;
-  if (MeansDamage(result) && SetAside(copied)) result = OpenToWrite(values);
+  if (MeansDamage(result) && SetAside(copy)) result = OpenToWrite(values);
   if (result == SQLITE_OK) {
-    if (copied)
-      Warn("A log beside the preferences was applied; they were kept as " + path + kAsFound);
+    if (!copy.empty()) Warn("A log beside the preferences was applied; they were kept as " + copy);
     return;
   }
 
-  Warn("Nothing can be saved in " + path + ": " + sqlite3_errstr(result));
+  pathTooLong = (result & 0xff) == SQLITE_CANTOPEN && TooLongToOpen(path);
+  Warn("Nothing can be saved in " + path + ": " +
+       (pathTooLong ? std::string("its path is too long") : sqlite3_errstr(result)));
   trouble = result;
   if (OpenToRead(values) != SQLITE_OK) values.clear();
   Close();
@@ -106,6 +178,8 @@ PreferenceFile::PreferenceFile(std::string filePath, Values& values) : path(std:
 
 int PreferenceFile::OpenToWrite(Values& values) {
   int result = sqlite3_open(path.c_str(), &database);
+  // SQLite opens a file that it may not write only to read, and says so at the first write.
+  if (result == SQLITE_OK && sqlite3_db_readonly(database, "main") == 1) result = SQLITE_READONLY;
   if (result == SQLITE_OK) result = sqlite3_busy_timeout(database, kBusyMilliseconds);
   if (result == SQLITE_OK) result = CheckIntegrity();
   if (result == SQLITE_OK) result = CheckItIsOurs();
@@ -144,24 +218,23 @@ int PreferenceFile::CheckItIsOurs() {
   return others && sqlite3_column_int(tables.get(), 1) == 0 ? SQLITE_NOTADB : SQLITE_OK;
 }
 
-bool PreferenceFile::CopyAsFound() const {
+std::string PreferenceFile::CopyAsFound() const {
   namespace fs = std::filesystem;
+  if (!HoldsALog(path)) return {};
   std::error_code error;
   const auto present = [&error](const std::string& file) { return fs::exists(file, error); };
-  if (std::none_of(kLogs.begin(), kLogs.end(),
-                   [&](const char* log) { return present(path + log); })) {
-    return false;
-  }
-  const std::string copy = path + kAsFound;
-  RemoveWithLogs(copy);
+  const std::string copy = NextCopy(path + kAsFound);
   bool copied = !present(path) || fs::copy_file(path, copy, error);
   for (const char* log : kLogs) {
     if (copied && present(path + log)) copied = fs::copy_file(path + log, copy + log, error);
   }
-  if (copied) return true;
+  if (copied) {
+    KeepFirstAndNewest(path + kAsFound);
+    return copy;
+  }
   Warn("The preferences could not be copied before their log was applied: " + error.message());
   RemoveWithLogs(copy);
-  return false;
+  return {};
 }
 
 int PreferenceFile::ReadAll(Values& values) {
@@ -175,18 +248,19 @@ int PreferenceFile::ReadAll(Values& values) {
   return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
-bool PreferenceFile::SetAside(bool copied) {
-  std::string aside = path + ".damaged";
-  for (int copy = 2; FileExists(aside); ++copy) aside = path + ".damaged-" + std::to_string(copy);
+bool PreferenceFile::SetAside(const std::string& copy) {
   // Closing must not fold the write-ahead log into the damaged file: both are kept as they are.
   if (database) sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   Close();
   // What SQLite made of a store and its log is not what the player had: the copies are.
-  const std::string kept = copied ? path + kAsFound : path;
-  if (!FileExists(kept) || std::rename(kept.c_str(), aside.c_str()) != 0) return false;
+  const std::string kept = copy.empty() ? path : copy;
+  if (!FileExists(kept)) return false;
+  const std::string aside = NextCopy(path + kDamaged);
+  if (std::rename(kept.c_str(), aside.c_str()) != 0) return false;
   for (const char* log : kLogs) std::rename((kept + log).c_str(), (aside + log).c_str());
   RemoveWithLogs(path);
   std::remove((path + "-shm").c_str());
+  KeepFirstAndNewest(path + kDamaged);
   Warn("The preferences were damaged, and have been set aside as " + aside);
   return true;
 }

@@ -30,6 +30,8 @@ class PreferenceFile {
   /// SQLite's result code for why nothing could be written, when the file could not be opened to
   /// write or the disk failed a write; `SQLITE_OK` otherwise.
   int Trouble() const { return trouble; }
+  /// Whether that is because the path of the file is too long for SQLite to open.
+  bool PathTooLong() const { return pathTooLong; }
 
  private:
   // These give one of SQLite's result codes.
@@ -41,15 +43,17 @@ class PreferenceFile {
   int WriteKey(const std::string& key, const Values& values);
   int Run(const char* sql);
 
-  /// Copies the store and its logs aside when a log is there, before SQLite applies it.
-  bool CopyAsFound() const;
-  /// Keeps the copies when there are any, and otherwise the files as they are.
-  bool SetAside(bool copied);
+  /// Copies the store and its logs aside when a log is there, before SQLite applies it. Gives the
+  /// copy's name, or nothing when there is none.
+  std::string CopyAsFound() const;
+  /// Keeps that copy when there is one, and otherwise the files as they are.
+  bool SetAside(const std::string& copy);
   void Close();
 
   std::string path;
   sqlite3* database = nullptr;
   int trouble = 0;
+  bool pathTooLong = false;
 };
 
 }  // namespace platform::prefs

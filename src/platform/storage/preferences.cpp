@@ -104,6 +104,7 @@ bool Commit() {
 }
 
 Trouble WhyChangesMayNotLast() {
+  if (TheStore().file.PathTooLong()) return Trouble::kPathTooLong;
   switch (TheStore().file.Trouble() & 0xff) {
     case SQLITE_OK:
       break;

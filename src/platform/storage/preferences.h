@@ -27,8 +27,8 @@ void DeleteAll();
 [[nodiscard]] bool Commit();
 
 /// Why what changes in this run may not last: the store could not be opened to write, or the disk
-/// failed a commit, or has no room left.
-enum class Trouble { kNone, kDiskFull, kReadOnly, kOther };
+/// failed a commit, or has no room left. Anything but `kNone` means that nothing may be kept.
+enum class Trouble { kNone, kDiskFull, kReadOnly, kPathTooLong, kOther };
 Trouble WhyChangesMayNotLast();
 
 /// Joins the commits made during its life into one. They report success and write nothing, and it

@@ -47,11 +47,17 @@ std::optional<int> Unbind(const std::string& text, const std::string& operation,
   return number.value_or(0);
 }
 
-/// Only a bare number is the older form. A bound text that fails its check is damaged: it counts as
-/// nothing in this run, and stays as it is for a later one, or for whoever mends it.
+/// Only a bare number that passes its check is the older form. Anything else that fails its check
+/// is damaged: it counts as nothing in this run, and stays as it is until the value changes, for a
+/// later run, or for whoever mends it.
 bool Damaged(const std::string& key) {
-  if (!EncryptedPrefsStore::HasKey(key) || platform::prefs::HoldsInt(key)) return false;
-  platform::Warn("The stored " + key + " is damaged: it counts as 0 now, and is kept as it is");
+  if (!EncryptedPrefsStore::HasKey(key)) return false;
+  if (platform::prefs::HoldsInt(key) &&
+      EncryptedPrefsStore::GetInt(key, 0) == EncryptedPrefsStore::GetInt(key, 1)) {
+    return false;
+  }
+  platform::Warn("The stored " + key +
+                 " is damaged: it counts as 0 now, and is kept as it is until it changes");
   return true;
 }
 

@@ -1,4 +1,7 @@
+#include <map>
+
 #include "platform/device/numbers.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/storage/preferences.h"
 #include "platform/strings.h"
@@ -12,24 +15,42 @@ namespace {
 using platform::IsBlank;
 using platform::prefs::HasKey;
 
+/// The keys whose stored values could not be read, with what each counts as.
+struct Unreadable {
+  std::map<std::string, std::string, std::less<>> countsAs;
+};
+
 // Each of these leaves the field alone when its key is missing, and gives it `unsound` when the
-// stored value fails its check.
+// stored value fails its check. Two reads with different defaults agree only on a sound value.
+
+int ReadInt(const char* key, int unsound) {
+  const int value = EncryptedPrefsStore::GetInt(key, unsound);
+  if (value != EncryptedPrefsStore::GetInt(key, unsound ^ 1))
+    UserSettings::CountAsDefault(key, std::to_string(unsound));
+  return value;
+}
 
 template <class IntOrEnumeration>
 void LoadInt(const char* key, IntOrEnumeration& field, int unsound = 0) {
-  if (HasKey(key)) field = static_cast<IntOrEnumeration>(EncryptedPrefsStore::GetInt(key, unsound));
+  if (HasKey(key)) field = static_cast<IntOrEnumeration>(ReadInt(key, unsound));
 }
 
 void LoadFlag(const char* key, bool& field, bool unsound = false) {
-  if (HasKey(key)) field = EncryptedPrefsStore::GetInt(key, unsound) == 1;
+  if (HasKey(key)) field = ReadInt(key, unsound) == 1;
 }
 
 void LoadLevel(const char* key, float& field) {
-  if (HasKey(key)) field = EncryptedPrefsStore::GetFloat(key, 1);
+  if (!HasKey(key)) return;
+  field = EncryptedPrefsStore::GetFloat(key, 1);
+  if (field != EncryptedPrefsStore::GetFloat(key, 0))
+    UserSettings::CountAsDefault(key, std::to_string(field));
 }
 
 void LoadString(const char* key, std::string& field, std::string_view unsound) {
-  if (HasKey(key)) field = EncryptedPrefsStore::GetString(key, unsound);
+  if (!HasKey(key)) return;
+  field = EncryptedPrefsStore::GetString(key, unsound);
+  if (field != EncryptedPrefsStore::GetString(key, std::string(unsound) + "?"))
+    UserSettings::CountAsDefault(key, field);
 }
 
 void LoadBoundFlag(const char* key, bool& field) {
@@ -37,6 +58,19 @@ void LoadBoundFlag(const char* key, bool& field) {
 }
 
 }  // namespace
+
+void UserSettings::CountAsDefault(const std::string& key, const std::string& value) {
+  platform::PerRun<Unreadable>().countsAs[key] = value;
+}
+
+bool UserSettings::CountedAsDefault(const std::string& key, const std::string& value) {
+  auto& countsAs = platform::PerRun<Unreadable>().countsAs;
+  const auto found = countsAs.find(key);
+  if (found == countsAs.end()) return false;
+  if (found->second == value) return true;
+  countsAs.erase(found);  // it has changed, and is stored from now on
+  return false;
+}
 
 void UserSettings::GetSavedSettings() {
   LoadPreferences();
@@ -68,8 +102,15 @@ void UserSettings::LoadPreferences() {
   // The game scene is laid out for a HUD on the right, so the stored side is not honoured.
   ShowHUDOnLeft(false, false);
 
-  gamerChosenLanguage = EncryptedPrefsStore::GetString(gamerChosenLanguageConst, "");
-  if (IsBlank(gamerChosenLanguage)) gamerChosenLanguage = gamerLanguageGBConst;
+  // A code that is blank, or of a language that the game does not have, speaks English. It is not
+  // stored: the store keeps what it holds until the player chooses.
+  const std::string code = platform::ToLower(
+      platform::Trim(EncryptedPrefsStore::GetString(gamerChosenLanguageConst, "")));
+  const bool known =
+      code == gamerLanguageGBConst || code == gamerLanguageUSConst || code == gamerLanguageDConst;
+  if (!known && !code.empty())
+    WexHelper::AddDebug("UserSettings, unknown language: '" + code + "'");
+  gamerChosenLanguage = known ? code : gamerLanguageGBConst;
 }
 
 void UserSettings::LoadProgress() {
@@ -122,8 +163,10 @@ void UserSettings::LoadStatistics() {
   LoadInt(gamerSinglePlayerGameTimeConst, gamerSinglePlayerGameTime);
   LoadInt(gamerMultiPlayerGameTimeConst, gamerMultiPlayerGameTime);
   if (HasKey(totalTimePlayedKey)) {
-    totalTimePlayed =
-        platform::ParseInt64(EncryptedPrefsStore::GetString(totalTimePlayedKey, "0")).value_or(0);
+    const auto total =
+        platform::ParseInt64(EncryptedPrefsStore::GetString(totalTimePlayedKey, "0"));
+    totalTimePlayed = total.value_or(0);
+    if (!total) CountAsDefault(totalTimePlayedKey, std::to_string(totalTimePlayed));
   }
 
   // These are read even when missing, which is how a reset clears them.

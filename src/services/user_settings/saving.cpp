@@ -38,21 +38,29 @@ bool SaveField(T& field, const char* key, const T& value, const std::string& sub
   return true;
 }
 
-// Each of these stores the value unless its key holds it already and passes its check. The
-// default handed to the getter differs from the value, so a failed check always stores.
+// Each of these stores the value unless its key holds it already and passes its check, or holds
+// what could not be read and the value is still what that counted as. The default handed to the
+// getter differs from the value, so a failed check otherwise stores.
+
+bool Kept(const char* key, const std::string& value) {
+  return platform::prefs::HasKey(key) && UserSettings::CountedAsDefault(key, value);
+}
 
 void StoreIfChanged(const char* key, int value) {
+  if (Kept(key, std::to_string(value))) return;
   if (!platform::prefs::HasKey(key) || EncryptedPrefsStore::GetInt(key, value ^ 1) != value)
     EncryptedPrefsStore::SetInt(key, value);
 }
 
 void StoreIfChanged(const char* key, float value) {
+  if (Kept(key, std::to_string(value))) return;
   const float otherwise = value == 0 ? 1.0f : 0.0f;
   if (!platform::prefs::HasKey(key) || EncryptedPrefsStore::GetFloat(key, otherwise) != value)
     EncryptedPrefsStore::SetFloat(key, value);
 }
 
 void StoreIfChanged(const char* key, const std::string& value) {
+  if (Kept(key, value)) return;
   if (!platform::prefs::HasKey(key) || EncryptedPrefsStore::GetString(key, value + "?") != value)
     EncryptedPrefsStore::SetString(key, value);
 }

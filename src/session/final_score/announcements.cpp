@@ -56,15 +56,6 @@ void FinalScore::ShowRosette(const std::string& key) {
   SetUserProfileData();
 }
 
-int FinalScore::LevelsFromRosettes() const {
-  const auto& rosettes = achievements.achievementRosettes;
-  return static_cast<int>(std::ranges::count_if(achievementList, [&](const std::string& key) {
-    return key != "LevelUp" && std::ranges::any_of(rosettes, [&](const auto& rosette) {
-             return rosette->Name() == key;
-           });
-  }));
-}
-
 void FinalScore::SaveTheAchievement(std::string_view achievementName) {
   if (platform::IsBlank(achievementName)) {
     WexHelper::AddDebug("fs::sta, achievementName: '" + std::string(achievementName) + "'");

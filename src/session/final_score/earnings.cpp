@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/engine.h"
 #include "services/dont_destroy.h"
 #include "services/saturating.h"
 #include "services/user_settings.h"
@@ -14,6 +15,7 @@ constexpr int kArmsDealerBonuses = 1000;
 constexpr int kChampionLevel = 30;
 constexpr int kHighMaintenanceBuildings = 500;
 constexpr int kRestInPeaceZombies = 10000;
+constexpr int kPointsPerXP = 10;
 
 int StandingBuildings(const GameInfo& record) {
   const auto healths = {record.Church, record.Home1, record.Home2, record.Home3, record.Well};
@@ -31,79 +33,105 @@ int FinalScore::GetBonusesUsed(const GameInfo& record) {
                   record.Coins);
 }
 
-void FinalScore::CreateAchievementList() {
-  using User = UserSettings;
-  const GameInfo& game = *currentPlayersGameInfo;
-  // A two-player game adds no experience.
-  const bool earnsXP = DontDestroy::Instance->IsSinglePlayerGame();
-  const std::int64_t xp = std::int64_t{User::playersCurrentXP} + count.playersXPToBeAdded;
-  const int bonuses =
-      SaturatingAdd(User::gamerSinglePlayerBonusesUsed, User::gamerMultiPlayerBonusesUsed);
-  const int zombies =
-      SaturatingAdd(User::gamerSinglePlayerZombiesKilled, User::gamerMultiPlayerZombiesKilled);
+int FinalScore::XPOf(const GameInfo& record) { return record.Score / kPointsPerXP; }
 
-  achievementList.clear();
-  if (earnsXP && xp > User::playersNextXPLevel) achievementList.emplace_back("LevelUp");
-  if (Crosses(kArmsDealerBonuses, bonuses, GetBonusesUsed(game))) {
-    achievementList.emplace_back("ArmsDealer");
-  }
-  if (earnsXP && User::playersCurrentXPLevel == kChampionLevel - 1 &&
-      xp >= User::playersNextXPLevel) {
-    WexHelper::AddDebug("fs::cal, ADDING Champion");
-    achievementList.emplace_back("Champion");
-  }
-  if (game.Milo == 1) achievementList.emplace_back("Milo");
-  if (Crosses(kHighMaintenanceBuildings, User::gamerBuildingsSaved, StandingBuildings(game))) {
-    achievementList.emplace_back("HighMaintenance");
-  }
-  if (Crosses(kRestInPeaceZombies, zombies, game.ZombiesKilled)) {
-    achievementList.emplace_back("RestInPeace");
-  }
-}
-
-void FinalScore::StoreTheGame() {
+bool FinalScore::KeepTheGame(GameInfoPtr record, const std::function<void()>& alsoKeep) {
   using User = UserSettings;
-  const GameInfo& game = *currentPlayersGameInfo;
-  count.stored = User::SaveTogether([&] {
+  if (!record) return false;
+  const GameInfo& game = *record;
+  const bool single = DontDestroy::Instance->IsSinglePlayerGame();
+  Earnings earnings{record, AchievementsOf(game, single), StoredExperience()};
+  earnings.stored = User::SaveTogether([&] {
+    if (alsoKeep) alsoKeep();
     if (User::highestScore < game.Score) User::SaveHighScore(game.Score);
     if (game.Milo == 1 && !User::gamerSecretNeighbourSaved) {
       User::gamerSecretNeighbourSaved = true;
       User::SaveGamerSpecialBoolValue(true, User::gamerSecretNeighbourSavedConst);
     }
-    AddToStatistics();
-    AddExperience();
+    AddToStatistics(game, single);
+    AddExperience(earnings, single);
   });
+  if (!earnings.stored) WexHelper::AddDebug("fs::stg, the game has NOT been added to the profile");
+  const bool stored = earnings.stored;
+  platform::PerRun<Earnings>() = std::move(earnings);
+  return stored;
+}
+
+const FinalScore::Earnings& FinalScore::EarningsOf(const GameInfoPtr& record) {
+  // A record that no game has handed over, as when the results are opened by themselves.
+  if (platform::PerRun<Earnings>().record != record) KeepTheGame(record);
+  return platform::PerRun<Earnings>();
+}
+
+std::vector<std::string> FinalScore::AchievementsOf(const GameInfo& game, bool singlePlayer) {
+  using User = UserSettings;
+  // A two-player game adds no experience.
+  const bool earnsXP = singlePlayer;
+  const std::int64_t xp = std::int64_t{User::playersCurrentXP} + XPOf(game);
+  const int bonuses =
+      SaturatingAdd(User::gamerSinglePlayerBonusesUsed, User::gamerMultiPlayerBonusesUsed);
+  const int zombies =
+      SaturatingAdd(User::gamerSinglePlayerZombiesKilled, User::gamerMultiPlayerZombiesKilled);
+
+  std::vector<std::string> achievements;
+  if (earnsXP && xp > User::playersNextXPLevel) achievements.emplace_back("LevelUp");
+  if (Crosses(kArmsDealerBonuses, bonuses, GetBonusesUsed(game))) {
+    achievements.emplace_back("ArmsDealer");
+  }
+  if (earnsXP && User::playersCurrentXPLevel == kChampionLevel - 1 &&
+      xp >= User::playersNextXPLevel) {
+    WexHelper::AddDebug("fs::cal, ADDING Champion");
+    achievements.emplace_back("Champion");
+  }
+  if (game.Milo == 1) achievements.emplace_back("Milo");
+  if (Crosses(kHighMaintenanceBuildings, User::gamerBuildingsSaved, StandingBuildings(game))) {
+    achievements.emplace_back("HighMaintenance");
+  }
+  if (Crosses(kRestInPeaceZombies, zombies, game.ZombiesKilled)) {
+    achievements.emplace_back("RestInPeace");
+  }
+  return achievements;
+}
+
+void FinalScore::CreateAchievementList() {
+  achievementList = EarningsOf(currentPlayersGameInfo).achievements;
+}
+
+void FinalScore::StoreTheGame() {
+  const Earnings& earnings = EarningsOf(currentPlayersGameInfo);
+  count.shown = earnings.before;
+  count.stored = earnings.stored;
   if (count.stored) return;
 
   // Nothing of it is kept, so nothing of it is counted up or announced.
-  WexHelper::AddDebug("fs::stg, the game has NOT been added to the profile");
   count.playersXPToBeAdded = 0;
   achievementList.clear();
 }
 
-void FinalScore::AddExperience() const {
+void FinalScore::AddExperience(const Earnings& earnings, bool singlePlayer) {
   using User = UserSettings;
-  const Experience before = StoredExperience();
+  const Experience& before = earnings.before;
   Experience after = before;
-  if (DontDestroy::Instance->IsSinglePlayerGame()) {
+  if (singlePlayer) {
     int counted = 0;
-    while (CountOn(after, counted, count.playersXPToBeAdded)) {
+    while (CountOn(after, counted, XPOf(*earnings.record))) {
     }
   }
   if (after.level != before.level) User::SaveGamerFrameType(static_cast<int>(after.frame));
   // The announcements come after the count-up, and their levels leave the frame as it is.
-  User::playersCurrentXPLevel = SaturatingAdd(after.level, LevelsFromRosettes());
+  const auto rosettes = std::ranges::count_if(
+      earnings.achievements, [](const std::string& key) { return key != "LevelUp"; });
+  User::playersCurrentXPLevel = SaturatingAdd(after.level, static_cast<int>(rosettes));
   User::playersCurrentXP = after.xp;
   User::playersNextXPLevel = after.threshold;
   User::SavePlayersXP();
 }
 
-void FinalScore::AddToStatistics() const {
+void FinalScore::AddToStatistics(const GameInfo& game, bool singlePlayer) {
   using User = UserSettings;
-  const GameInfo& game = *currentPlayersGameInfo;
   const int bonuses = GetBonusesUsed(game);
 
-  if (DontDestroy::Instance->IsSinglePlayerGame()) {
+  if (singlePlayer) {
     User::AddToCount(1, User::gamerSinglePlayerGamesPlayed,
                      User::gamerSinglePlayerGamesPlayedConst);
     User::AddToCount(game.ZombiesKilled, User::gamerSinglePlayerZombiesKilled,

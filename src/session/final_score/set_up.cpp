@@ -23,7 +23,6 @@ using menu::SpriteOf;
 constexpr int kLowScreenHeight = 800;
 constexpr float kContinueYOnLowScreen = -240;
 constexpr int kRoundsWithoutAdvert = 3;
-constexpr int kPointsPerXP = 10;
 
 /// As much of `texture` as `model` is large, about its middle.
 SpritePtr CutLike(const TexturePtr& texture, const TexturePtr& model) {
@@ -116,7 +115,7 @@ void FinalScore::TakeRecords() {
   count.highestScore = oppositionPlayersGameInfo
                            ? std::max(mine.Score, oppositionPlayersGameInfo->Score)
                            : mine.Score;
-  count.playersXPToBeAdded = mine.Score / kPointsPerXP;
+  count.playersXPToBeAdded = XPOf(mine);
 }
 
 void FinalScore::FindTable() {

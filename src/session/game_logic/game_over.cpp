@@ -23,14 +23,11 @@ namespace {
 
 using enum GameLogic::GameState;
 
-bool AddPlayTime(int seconds, int& total, const char* totalKey, int& longest,
+/// Within the commit of the rest of the game.
+void AddPlayTime(int seconds, int& total, const char* totalKey, int& longest,
                  const char* longestKey) {
-  // Both or neither: a longest game beyond the total time would be a lie.
-  return UserSettings::SaveTogether([&] {
-    UserSettings::AddToCount(seconds, total, totalKey);
-    if (seconds > longest && UserSettings::SaveGamerIntValue(seconds, longestKey))
-      longest = seconds;
-  });
+  UserSettings::AddToCount(seconds, total, totalKey);
+  if (seconds > longest && UserSettings::SaveGamerIntValue(seconds, longestKey)) longest = seconds;
 }
 
 std::string TextOf(const GameInfoPtr& record) { return record ? record->ToString() : ""; }
@@ -74,23 +71,27 @@ void GameLogic::GameOver(Ref<SceneObject> endedBy, GameState newGameState) {
 
   thisPlayerGameInfo = GetGameInfo();
   DontDestroy::Instance->CurrentPlayersInfo = thisPlayerGameInfo;
-  RecordPlayTime();
+  // The game is kept whole at once, so that closing the game before its results loses none of it.
+  // The results say so when it cannot be kept.
+  DontDestroy::Instance->PlayTimeStored =
+      FinalScore::KeepTheGame(thisPlayerGameInfo, [this] { RecordPlayTime(); });
   if (!singlePlayerGame) UpdatePauseUI();
 }
 
 void GameLogic::RecordPlayTime() const {
   const int seconds =
       gameStarted == 0 ? 0 : Saturate((platform::Now() - gameStarted) / platform::kTicksPerSecond);
-  // The results say so when it cannot be kept.
-  DontDestroy::Instance->PlayTimeStored =
-      singlePlayerGame ? AddPlayTime(seconds, UserSettings::gamerSinglePlayerTotalTimePlayed,
-                                     UserSettings::gamerSinglePlayerTotalTimePlayedConst,
-                                     UserSettings::gamerSinglePlayerLongestGamePlayed,
-                                     UserSettings::gamerSinglePlayerLongestGamePlayedConst)
-                       : AddPlayTime(seconds, UserSettings::gamerMultiPlayerTotalTimePlayed,
-                                     UserSettings::gamerMultiPlayerTotalTimePlayedConst,
-                                     UserSettings::gamerMultiPlayerLongestGamePlayed,
-                                     UserSettings::gamerMultiPlayerLongestGamePlayedConst);
+  if (singlePlayerGame) {
+    AddPlayTime(seconds, UserSettings::gamerSinglePlayerTotalTimePlayed,
+                UserSettings::gamerSinglePlayerTotalTimePlayedConst,
+                UserSettings::gamerSinglePlayerLongestGamePlayed,
+                UserSettings::gamerSinglePlayerLongestGamePlayedConst);
+  } else {
+    AddPlayTime(seconds, UserSettings::gamerMultiPlayerTotalTimePlayed,
+                UserSettings::gamerMultiPlayerTotalTimePlayedConst,
+                UserSettings::gamerMultiPlayerLongestGamePlayed,
+                UserSettings::gamerMultiPlayerLongestGamePlayedConst);
+  }
 }
 
 void GameLogic::GuiPass() {
