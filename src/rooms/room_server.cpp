@@ -19,6 +19,11 @@ constexpr int kMostPacketsASecond = 2000;
 /// Lines of one kind in the log, at once and a second after that.
 constexpr int kMostLinesAtOnce = 5;
 constexpr int kMostLinesASecond = 3;
+/// The share of all places that is kept free for newcomers, by letting idle clients go: one in 64.
+constexpr int kSpareShare = 64;
+/// While fewer than twice those are free, an address with so many clients is told that the server
+/// is full.
+constexpr int kMostPerAddressWhenCrowded = 8;
 using protocol::kCreator;
 
 /// A short text that is safe to pass on and to log; null for anything else.
@@ -51,11 +56,15 @@ RoomServer::Client::Client(Peer peer, std::uint32_t now)
       idleSince(now) {}
 
 void RoomServer::Poll() {
+  pollTime = NetworkMilliseconds();
   endpoint->Poll({
       .connected =
           [&](Peer peer) {
+            Forget(peer);
             Client& client =
                 clients.insert_or_assign(peer, Client(peer, NetworkMilliseconds())).first->second;
+            client.host = endpoint->AddressOf(peer).host;
+            client.sharers = &++byAddress[client.host];
             if (peer >= std::ssize(byPeer)) byPeer.resize(peer + 1);
             byPeer[peer] = &client;
           },
@@ -70,6 +79,7 @@ void RoomServer::Poll() {
           },
       .disconnected = [&](Peer peer, Farewell) { Forget(peer); },
   });
+  KeepPlacesFree();
   Housekeep();
   if (std::exchange(offerChanged, false)) AnnounceRoomCounts();
 }
@@ -201,6 +211,7 @@ bool RoomServer::Relay(const Client& client, std::string_view packet) {
       !IsEncodedTable(packet.substr(protocol::kEventHeaderSize))) {
     return false;
   }
+  if (client.room->members.size() > 1) client.room->lastSaid = pollTime;
   // Every event passes through here, so it goes on as it came, but for its sender's number.
   for (const auto& [actor, peer] : client.room->members) {
     if (actor != client.actor) endpoint->PassOn(peer, 1, static_cast<char>(client.actor));
@@ -225,6 +236,7 @@ void RoomServer::Enter(Client& client, Room& room, Op answer) {
   while (room.members.contains(actor)) ++actor;
   client.room = &room;
   client.actor = actor;
+  client.idleSince = room.lastSaid = NetworkMilliseconds();
   room.members.insert(actor, client.peer);
   offerChanged = true;
 
@@ -267,6 +279,7 @@ void RoomServer::Forget(Peer peer) {
   const auto found = clients.find(peer);
   if (found == clients.end()) return;
   if (found->second.room) Leave(found->second);
+  if (--byAddress[found->second.host] == 0) byAddress.erase(found->second.host);
   clients.erase(found);
   byPeer[peer] = nullptr;
 }
@@ -286,13 +299,45 @@ void RoomServer::Housekeep() {
   SumUpLog();
   std::vector<Peer> idle;
   for (auto& [peer, client] : clients) {
-    const bool nameless =
-        !client.greeted && now - client.connectedAt > options.greetingMilliseconds;
-    const bool roomless =
-        client.greeted && !client.room && now - client.idleSince > options.idleMilliseconds;
-    if (nameless || roomless) idle.push_back(peer);
+    const std::optional<std::uint32_t> idleness = Idleness(client, now);
+    const std::uint32_t patience =
+        client.greeted ? options.idleMilliseconds : options.greetingMilliseconds;
+    if (idleness && *idleness > patience) idle.push_back(peer);
   }
   for (const Peer peer : idle) SendAway(peer, Farewell::TimedOut);
+}
+
+std::optional<std::uint32_t> RoomServer::Idleness(const Client& client, std::uint32_t now) const {
+  if (!client.greeted) return now - client.connectedAt;
+  if (!client.room) return now - client.idleSince;
+  if (client.room->OnOffer()) return std::nullopt;
+  return std::min(now - client.idleSince, now - client.room->lastSaid);
+}
+
+void RoomServer::KeepPlacesFree() {
+  // Of the idle, those of the address that has most go first, so that a stranger with many places
+  // gives up its own, and of those the one that has been idle longest.
+  const int spare = options.mostClients / kSpareShare;
+  while (spare > 0 && ClientCount() > options.mostClients - spare) {
+    const std::uint32_t now = NetworkMilliseconds();
+    std::optional<std::pair<int, std::uint32_t>> worst;
+    Peer idlest = 0;
+    for (const auto& [peer, client] : clients) {
+      const std::optional<std::uint32_t> idleness = Idleness(client, now);
+      if (!idleness) continue;
+      if (const std::pair rank{*client.sharers, *idleness}; !worst || rank > *worst) {
+        worst = rank;
+        idlest = peer;
+      }
+    }
+    if (!worst) break;
+    SendAway(idlest, Farewell::TimedOut);
+  }
+  if (const bool nowCrowded = spare > 0 && ClientCount() > options.mostClients - 2 * spare;
+      nowCrowded != std::exchange(crowded, nowCrowded)) {
+    endpoint->LimitPeersPerAddress(crowded ? kMostPerAddressWhenCrowded
+                                           : Endpoint::Options{}.mostPeersPerAddress);
+  }
 }
 
 void RoomServer::Log(Said kind, const std::string& line) {
