@@ -211,7 +211,10 @@ bool RoomServer::Relay(const Client& client, std::string_view packet) {
       !IsEncodedTable(packet.substr(protocol::kEventHeaderSize))) {
     return false;
   }
-  if (client.room->members.size() > 1) client.room->lastSaid = pollTime;
+  if (Room& room = *client.room; room.members.size() > 1) {
+    room.lastSaid = pollTime;
+    room.creatorsWords += client.actor == kCreator;
+  }
   // Every event passes through here, so it goes on as it came, but for its sender's number.
   for (const auto& [actor, peer] : client.room->members) {
     if (actor != client.actor) endpoint->PassOn(peer, 1, static_cast<char>(client.actor));
@@ -237,6 +240,7 @@ void RoomServer::Enter(Client& client, Room& room, Op answer) {
   client.room = &room;
   client.actor = actor;
   client.idleSince = room.lastSaid = NetworkMilliseconds();
+  client.wordsHeardBefore = room.creatorsWords;
   room.members.insert(actor, client.peer);
   offerChanged = true;
 
@@ -259,6 +263,11 @@ void RoomServer::Leave(Client& client) {
   client.idleSince = NetworkMilliseconds();
   room.members.erase(client.actor);
   if (client.actor == kCreator) room.open = false;
+  // A creator who has not said a word to a guest is not handed another at random.
+  if (client.actor != kCreator && room.members.contains(kCreator) &&
+      room.creatorsWords == client.wordsHeardBefore) {
+    room.silent = true;
+  }
   offerChanged = true;
   Tell(room, Packet(Op::MemberLeft, {{"actor", client.actor}}));
   if (!room.members.empty()) return;

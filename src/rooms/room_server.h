@@ -100,9 +100,13 @@ class RoomServer {
     Members members;
     /// When somebody last came in, or said something that somebody heard.
     std::uint32_t lastSaid = 0;
+    /// Events of its creator that somebody heard.
+    std::uint64_t creatorsWords = 0;
+    /// Its creator let a guest go without a word: it can be joined only by its number now.
+    bool silent = false;
 
     bool Full() const { return std::ssize(members) >= size; }
-    bool OnOffer() const { return open && visible && !Full(); }
+    bool OnOffer() const { return open && visible && !silent && !Full(); }
   };
 
   struct Client {
@@ -120,6 +124,8 @@ class RoomServer {
     std::uint32_t host = 0;
     const int* sharers = nullptr;
     bool greeted = false;
+    /// Its room's `creatorsWords` when it came in.
+    std::uint64_t wordsHeardBefore = 0;
     std::string lobby;
     std::string nickname;
     int toldRoomCount = 0;

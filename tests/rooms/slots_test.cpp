@@ -99,5 +99,38 @@ TEST_F(Rooms, AStrangerWhoHoldsEveryPlaceAndSaysNothingLetsAnHonestPairIn) {
   }
 }
 
+TEST_F(Rooms, ARoomWhoseCreatorLetsAGuestGoWithoutAWordIsNotHandedOutAgain) {
+  for (const bool greets : {false, true}) {
+    SCOPED_TRACE(greets);
+    StartServer();
+    Guest& host = NewGuest();
+    host.RequestNewRoom("Room_x", {});
+    Outcome(host);
+    Guest& guest = NewGuest();
+    guest.RequestRandomRoom(2);
+    ASSERT_EQ(Outcome(guest), protocol::Result::Ok);
+    if (greets) {
+      host.RaiseEvent(1, {{"Update", "HELLO"}});
+      ASSERT_TRUE(Settle([&] { return !guest.events.empty(); }));
+    }
+    guest.RequestLeave();
+    ASSERT_TRUE(Settle([&] { return guest.IsConnectedAndReady() && guest.RoomCount() == (greets ? 1 : 0); }));
+
+    Guest& next = NewGuest();
+    for (Guest* asking : {&guest, &next}) {
+      asking->RequestRandomRoom(2);
+      EXPECT_EQ(Outcome(*asking), greets && asking == &guest ? protocol::Result::Ok
+                                                              : protocol::Result::NoSuchRoom);
+    }
+    ASSERT_TRUE(guest.RequestRoomList(0, 12, ""));
+    ASSERT_TRUE(Settle([&] { return guest.responses.back().operation == Op::ListRooms; }));
+    EXPECT_EQ(guest.responses.back().rooms.size(), 0U);
+    next.RequestRoom(host.CurrentRoom()->id);
+    EXPECT_EQ(Outcome(next), greets ? protocol::Result::RoomFull : protocol::Result::Ok)
+        << "who knows its number still gets in";
+    guests.clear();
+  }
+}
+
 }  // namespace
 }  // namespace wex::testing
