@@ -316,6 +316,28 @@ TEST_F(RoomRoad, AGuestWhoNeverGreetsIsLeftInItsRoomAndTheHostOpensANewOne) {
   EXPECT_TRUE(SettleIn(COUNTING));
 }
 
+TEST_F(RoomRoad, QuickPlayGivesUpHostsWhoSayNothingAndFindsOneWhoAnswers) {
+  OpenStartDialog();
+  // The oldest rooms are served first.
+  for (const std::string name : {"silent", "silent too", "honest"}) {
+    RoomPeer& peer = NewRoomPeer(name);
+    peer.RequestNewRoom("Room_" + name, {});
+    ASSERT_TRUE(Settle([&] { return peer.CurrentRoom() != nullptr; }));
+  }
+  RoomPeer& honest = *roomPeers.back();
+  const auto withHonest = [&] { return honest.CurrentRoom()->members.size() == 2; };
+  for (int tries = 0; tries < 3 && !withHonest(); ++tries) {
+    ASSERT_TRUE(SettleOn("QuickMatchButton")) << "try " << tries;
+    Press("QuickMatchButton");
+    ASSERT_TRUE(Settle([] { return Session().GetMPStatus() == RoomClientState::JOINED; }));
+    if (withHonest()) break;
+    RunFor(MatchLink::kPatience * 1s + 1s);
+  }
+  ASSERT_TRUE(withHonest());
+  honest.Say(Code::HELLO, "Update", "Hello from: honest");
+  EXPECT_TRUE(SettleIn(COUNTING));
+}
+
 TEST_F(RoomRoad, MutatedEventsDoNoHarm) {
   RoomPeer& peer = Playing();
   const Table samples[] = {{{"Update", "Hello"}},
