@@ -21,6 +21,10 @@ constexpr int kMostLinesAtOnce = 5;
 constexpr int kMostLinesASecond = 3;
 /// The share of all places that is kept free for newcomers, by letting idle clients go: one in 64.
 constexpr int kSpareShare = 64;
+/// The addresses that a room remembers of guests who heard nothing in it.
+constexpr std::size_t kMostPassedOver = 16;
+/// Room counts are told no more often than this, whatever comes and goes in between.
+constexpr std::uint32_t kRoomCountInterval = 250;
 /// While fewer than twice those are free, an address with so many clients is told that the server
 /// is full.
 constexpr int kMostPerAddressWhenCrowded = 8;
@@ -81,7 +85,11 @@ void RoomServer::Poll() {
   });
   KeepPlacesFree();
   Housekeep();
-  if (std::exchange(offerChanged, false)) AnnounceRoomCounts();
+  if (offerChanged && pollTime - lastAnnouncement >= kRoomCountInterval) {
+    offerChanged = false;
+    lastAnnouncement = pollTime;
+    AnnounceRoomCounts();
+  }
 }
 
 std::optional<Farewell> RoomServer::Handle(Client& client, std::string_view packet) {
@@ -145,7 +153,6 @@ bool RoomServer::CreateRoom(Client& client, const Table& body) {
   }
   const int id = NewRoomId();
   Room& room = rooms[id] = {id, ++openings, client.lobby, *name, *size, *visible, *properties};
-  queue[room.opening] = &room;
   Log(Said::RoomOpened, "Room " + std::to_string(room.id) + " (" + room.name + ") opened");
   Enter(client, room, Op::CreateRoom);
   return true;
@@ -155,8 +162,9 @@ bool RoomServer::JoinRandomRoom(Client& client, const Table& body) {
   const auto* size = ValueIn<int>(body, "size");
   if (!size) return false;
   // Whoever has waited longest is served first.
-  for (auto& [opening, room] : queue) {
-    if (room->OnOffer() && room->lobby == client.lobby && room->size == *size) {
+  for (const auto& [opening, room] : OffersIn(client.lobby)) {
+    if (room->size == *size && std::ranges::find(room->passedOver, client.host) ==
+                                   room->passedOver.end()) {
       Enter(client, *room, Op::JoinRoom);
       return true;
     }
@@ -187,10 +195,10 @@ bool RoomServer::ListRooms(const Client& client, const Table& body) {
   Table list;
   int place = 0;
   // Oldest first, so that rooms opened since come after those that were listed.
-  for (const auto& [opening, room] : queue) {
-    const bool fits = room->OnOffer() && room->lobby == client.lobby &&
-                      room->name.find(*filter) != room->name.npos;
-    if (fits && place++ / *size == *page) list[std::to_string(room->id)] = room->name;
+  for (const auto& [opening, room] : OffersIn(client.lobby)) {
+    if (room->name.find(*filter) == room->name.npos) continue;
+    if (place++ / *size == *page) list[std::to_string(room->id)] = room->name;
+    if (place / *size > *page) break;
   }
   endpoint->Send(client.peer, Packet(Op::ListRooms, list));
   return true;
@@ -202,7 +210,7 @@ bool RoomServer::SetRoom(const Client& client, const Table& body) {
   if (!open || !visible) return false;
   client.room->open = *open;
   client.room->visible = *visible;
-  offerChanged = true;
+  Reconsider(*client.room);
   return true;
 }
 
@@ -242,7 +250,7 @@ void RoomServer::Enter(Client& client, Room& room, Op answer) {
   client.idleSince = room.lastSaid = NetworkMilliseconds();
   client.wordsHeardBefore = room.creatorsWords;
   room.members.insert(actor, client.peer);
-  offerChanged = true;
+  Reconsider(room);
 
   Table members;
   for (const auto& [actor, peer] : room.members) {
@@ -263,17 +271,37 @@ void RoomServer::Leave(Client& client) {
   client.idleSince = NetworkMilliseconds();
   room.members.erase(client.actor);
   if (client.actor == kCreator) room.open = false;
-  // A creator who has not said a word to a guest is not handed another at random.
+  // A guest whom the creator has not said a word to is not handed that room at random again.
   if (client.actor != kCreator && room.members.contains(kCreator) &&
-      room.creatorsWords == client.wordsHeardBefore) {
-    room.silent = true;
+      room.creatorsWords == client.wordsHeardBefore &&
+      std::ranges::find(room.passedOver, client.host) == room.passedOver.end()) {
+    if (room.passedOver.size() == kMostPassedOver) room.passedOver.erase(room.passedOver.begin());
+    room.passedOver.push_back(client.host);
   }
-  offerChanged = true;
+  Reconsider(room);
   Tell(room, Packet(Op::MemberLeft, {{"actor", client.actor}}));
   if (!room.members.empty()) return;
   Log(Said::RoomClosed, "Room " + std::to_string(room.id) + " (" + room.name + ") closed");
-  queue.erase(room.opening);
   rooms.erase(int{room.id});
+}
+
+void RoomServer::Reconsider(Room& room) {
+  offerChanged = true;
+  if (room.OnOffer()) {
+    offers[room.lobby][room.opening] = &room;
+    return;
+  }
+  const auto lobby = offers.find(room.lobby);
+  if (lobby == offers.end()) return;
+  lobby->second.erase(room.opening);
+  if (lobby->second.empty()) offers.erase(lobby);
+}
+
+const std::map<std::uint64_t, RoomServer::Room*>& RoomServer::OffersIn(
+    std::string_view lobby) const {
+  static const std::map<std::uint64_t, Room*> kNone;
+  const auto found = offers.find(lobby);
+  return found == offers.end() ? kNone : found->second;
 }
 
 void RoomServer::Refuse(const Client& client, Op op, Result why) {
@@ -371,11 +399,9 @@ void RoomServer::SumUpLog() {
 }
 
 void RoomServer::AnnounceRoomCounts() {
-  std::map<std::string_view, int> onOffer;
-  for (const auto& [id, room] : rooms) onOffer[room.lobby] += room.OnOffer() ? 1 : 0;
   for (auto& [peer, client] : clients) {
     if (!client.greeted || client.room) continue;
-    const int count = onOffer[client.lobby];
+    const auto count = static_cast<int>(OffersIn(client.lobby).size());
     if (std::exchange(client.toldRoomCount, count) != count) {
       endpoint->Send(peer, Packet(Op::RoomCount, {{"count", count}}));
     }

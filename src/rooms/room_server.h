@@ -102,11 +102,12 @@ class RoomServer {
     std::uint32_t lastSaid = 0;
     /// Events of its creator that somebody heard.
     std::uint64_t creatorsWords = 0;
-    /// Its creator let a guest go without a word: it can be joined only by its number now.
-    bool silent = false;
+    /// The addresses of guests who left it without a word from its creator, the latest last: it is
+    /// not handed to them at random again.
+    std::vector<std::uint32_t> passedOver;
 
     bool Full() const { return std::ssize(members) >= size; }
-    bool OnOffer() const { return open && visible && !silent && !Full(); }
+    bool OnOffer() const { return open && visible && !Full(); }
   };
 
   struct Client {
@@ -154,6 +155,9 @@ class RoomServer {
   bool Relay(const Client& client, std::string_view packet);
 
   int NewRoomId();
+  /// Puts a room on offer or takes it off, after whatever may have changed that.
+  void Reconsider(Room& room);
+  const std::map<std::uint64_t, Room*>& OffersIn(std::string_view lobby) const;
   void Enter(Client& client, Room& room, Op answer);
   void Leave(Client& client);
   void Refuse(const Client& client, Op op, platform::protocol::Result why);
@@ -182,13 +186,15 @@ class RoomServer {
   /// So few places are free that addresses with many get no more.
   bool crowded = false;
   std::map<int, Room> rooms;
-  /// The same, in the order of their opening.
-  std::map<std::uint64_t, Room*> queue;
+  /// Those on offer, by lobby and in the order of their opening, so that a question about them
+  /// walks no others.
+  std::map<std::string, std::map<std::uint64_t, Room*>, std::less<>> offers;
   std::uint64_t openings = 0;
   /// A room that is not on offer can be joined only by who knows its id.
   std::random_device idSource;
   bool offerChanged = false;
   std::uint32_t lastHousekeeping = 0;
+  std::uint32_t lastAnnouncement = 0;
   std::map<Said, LogKind> logKinds;
 };
 

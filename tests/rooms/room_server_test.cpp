@@ -152,7 +152,7 @@ TEST_F(Rooms, OnlyTheCreatorOpensOrClosesARoomAndOnceItHasGoneTheRoomStaysClosed
   EXPECT_EQ(leftBehind.farewell, Farewell::BadPacket);
   stranger.RequestRoom(id);
   EXPECT_EQ(Outcome(stranger), Result::RoomClosed);
-  EXPECT_EQ(stranger.RoomCount(), 0);
+  EXPECT_TRUE(Settle([&] { return stranger.RoomCount() == 0; }));
 }
 
 TEST_F(Rooms, ARoomOutlivesAnyNumberOfComingsAndGoings) {

@@ -99,7 +99,7 @@ TEST_F(Rooms, AStrangerWhoHoldsEveryPlaceAndSaysNothingLetsAnHonestPairIn) {
   }
 }
 
-TEST_F(Rooms, ARoomWhoseCreatorLetsAGuestGoWithoutAWordIsNotHandedOutAgain) {
+TEST_F(Rooms, AGuestWhomTheCreatorSaidNothingToIsNotHandedThatRoomAgain) {
   for (const bool greets : {false, true}) {
     SCOPED_TRACE(greets);
     StartServer();
@@ -114,20 +114,89 @@ TEST_F(Rooms, ARoomWhoseCreatorLetsAGuestGoWithoutAWordIsNotHandedOutAgain) {
       ASSERT_TRUE(Settle([&] { return !guest.events.empty(); }));
     }
     guest.RequestLeave();
-    ASSERT_TRUE(Settle([&] { return guest.IsConnectedAndReady() && guest.RoomCount() == (greets ? 1 : 0); }));
+    ASSERT_TRUE(Settle([&] { return guest.IsConnectedAndReady() && guest.RoomCount() == 1; }));
+    // Nor after it has come back on another connection.
+    guest.Disconnect();
+    guest.Connect();
+    ASSERT_TRUE(Settle([&] { return guest.IsConnectedAndReady(); }));
+    guest.RequestRandomRoom(2);
+    EXPECT_EQ(Outcome(guest), greets ? protocol::Result::Ok : protocol::Result::NoSuchRoom);
+    if (greets) continue;
 
-    Guest& next = NewGuest();
-    for (Guest* asking : {&guest, &next}) {
-      asking->RequestRandomRoom(2);
-      EXPECT_EQ(Outcome(*asking), greets && asking == &guest ? protocol::Result::Ok
-                                                              : protocol::Result::NoSuchRoom);
+    Crowd other(server->LocalAddress(), 1, "127.0.8.1");
+    alsoPump = [&] { other.Poll(); };
+    ASSERT_TRUE(Settle([&] { return other.connected == 1; }));
+    other.Greet(0);
+    other.Send(0, Packet(Op::JoinRandomRoom, {{"size", 2}}));
+    EXPECT_TRUE(Settle([&] { return other.AllAnswered(Op::JoinRoom); })) << "another is";
+    alsoPump = {};
+    guests.clear();
+  }
+}
+
+/// Greets, and counts the room counts that it is told.
+struct Watcher {
+  explicit Watcher(Address server) { peer = *endpoint->Connect(server); }
+
+  void Poll() {
+    endpoint->Poll({.connected = [&](Endpoint::Peer) { endpoint->Send(peer, kGreeting); },
+                    .received = [&](Endpoint::Peer, std::string_view packet) {
+                      greeted = greeted || packet[0] == static_cast<char>(Op::Hello);
+                      if (packet[0] != static_cast<char>(Op::RoomCount)) return;
+                      ++told;
+                      last = *ValueIn<int>(*DecodeTable(packet.substr(1)), "count");
+                    }});
+  }
+
+  std::unique_ptr<Endpoint> endpoint = Endpoint::Open({.address = Address::Loopback(0)});
+  Endpoint::Peer peer = 0;
+  bool greeted = false;
+  int told = 0;
+  int last = 0;
+};
+
+TEST_F(Rooms, RoomCountsAreToldAFewTimesASecondHoweverOftenTheOfferChanges) {
+  // Each puts the one room on offer and takes it off again, as fast as the server answers.
+  const struct {
+    const char* what;
+    bool inRoom;
+    std::function<void(Guest&, bool)> change;
+  } kChanges[] = {
+      {"made and left", false,
+       [](Guest& guest, bool on) { on ? guest.RequestNewRoom("Room_x", {}) : guest.RequestLeave(); }},
+      {"opened and closed", true, [](Guest& guest, bool on) {
+         guest.SetRoomAccess(on, true);
+         guest.RequestRoomList(0, 1, "");
+       }}};
+  for (const auto& [what, inRoom, change] : kChanges) {
+    SCOPED_TRACE(what);
+    StartServer();
+    Guest& changer = NewGuest();
+    if (inRoom) {
+      changer.RequestNewRoom("Room_x", {});
+      Outcome(changer);
+      change(changer, false);
+      ASSERT_TRUE(Settle([&] { return changer.responses.size() == 2; }));
     }
-    ASSERT_TRUE(guest.RequestRoomList(0, 12, ""));
-    ASSERT_TRUE(Settle([&] { return guest.responses.back().operation == Op::ListRooms; }));
-    EXPECT_EQ(guest.responses.back().rooms.size(), 0U);
-    next.RequestRoom(host.CurrentRoom()->id);
-    EXPECT_EQ(Outcome(next), greets ? protocol::Result::RoomFull : protocol::Result::Ok)
-        << "who knows its number still gets in";
+    Watcher watcher(server->LocalAddress());
+    alsoPump = [&] { watcher.Poll(); };
+    ASSERT_TRUE(Settle([&] { return watcher.greeted; }));
+    const std::uint32_t start = NetworkMilliseconds();
+    const std::size_t answered = changer.responses.size();
+    int changes = 0;
+    ASSERT_TRUE(Settle([&] {
+      if (changer.IsConnectedAndReady() && changer.responses.size() == answered + changes) {
+        change(changer, ++changes % 2 == 1);
+      }
+      return NetworkMilliseconds() - start > 2000;
+    }));
+    const std::uint32_t took = NetworkMilliseconds() - start;
+    ASSERT_TRUE(Settle([&] { return changer.responses.size() == answered + changes; }));
+    const int expected = changes % 2;
+    EXPECT_TRUE(Settle([&] { return watcher.last == expected; })) << "the last count is told";
+    EXPECT_GE(changes, 20);
+    EXPECT_LE(watcher.told, static_cast<int>(took / 250) + 2) << changes << " changes";
+    alsoPump = {};
     guests.clear();
   }
 }
