@@ -193,8 +193,6 @@ TEST_F(LobbyRoad, AStrangerWhoBreaksTheProtocolIsDroppedAndTheHostGoesOnOffering
   RunFor(21s);
   ASSERT_TRUE(Settle([&] { return !silent.linked; }));
   EXPECT_EQ(Session().GetGameState(), WAITING_FOR_OTHER_PLAYER);
-  LinkPeer& back = Stranger();
-  EXPECT_TRUE(Settle([&] { return !back.linked; })) << "who said nothing is turned away";
 }
 
 /// Connections from an address of loopback of its own, to the game as it hosts on the LAN.
@@ -254,6 +252,19 @@ TEST_F(LobbyRoad, NoStrangerKeepsTheGuestsPlace) {
     attack();
     ExpectStillOffered();
   }
+}
+
+TEST_F(LobbyRoad, AGuestWhoSaidNothingUntilItWasLetGoIsTurnedAwayWhenItComesBack) {
+  OpenLobby();
+  Press("CreateLANBrownButton");
+  LinkPeer& silent = Stranger();
+  RunFor(21s);
+  ASSERT_TRUE(Settle([&] { return !silent.linked; }));
+  silent.StopClient();
+  ASSERT_TRUE(silent.StartClient());
+  ASSERT_TRUE(Settle([&] { return silent.linked; }));
+  EXPECT_TRUE(Settle([&] { return !silent.linked; }));
+  EXPECT_EQ(Session().GetGameState(), WAITING_FOR_OTHER_PLAYER);
 }
 
 TEST_F(LobbyRoad, AHostThatOffersALevelTheGameDoesNotHaveIsLeft) {
