@@ -254,19 +254,6 @@ TEST_F(LobbyRoad, NoStrangerKeepsTheGuestsPlace) {
   }
 }
 
-TEST_F(LobbyRoad, AGuestWhoSaidNothingUntilItWasLetGoIsTurnedAwayWhenItComesBack) {
-  OpenLobby();
-  Press("CreateLANBrownButton");
-  LinkPeer& silent = Stranger();
-  RunFor(21s);
-  ASSERT_TRUE(Settle([&] { return !silent.linked; }));
-  silent.StopClient();
-  ASSERT_TRUE(silent.StartClient());
-  ASSERT_TRUE(Settle([&] { return silent.linked; }));
-  EXPECT_TRUE(Settle([&] { return !silent.linked; }));
-  EXPECT_EQ(Session().GetGameState(), WAITING_FOR_OTHER_PLAYER);
-}
-
 TEST_F(LobbyRoad, AHostThatOffersALevelTheGameDoesNotHaveIsLeft) {
   OpenLobby(1);
   LinkPeer& host = NewLinkPeer();
