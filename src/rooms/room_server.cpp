@@ -163,8 +163,8 @@ bool RoomServer::JoinRandomRoom(Client& client, const Table& body) {
   if (!size) return false;
   // Whoever has waited longest is served first.
   for (const auto& [opening, room] : OffersIn(client.lobby)) {
-    if (room->size == *size && std::ranges::find(room->passedOver, client.host) ==
-                                   room->passedOver.end()) {
+    if (room->size == *size &&
+        std::ranges::find(room->passedOver, client.host) == room->passedOver.end()) {
       Enter(client, *room, Op::JoinRoom);
       return true;
     }

@@ -231,8 +231,7 @@ TEST_F(LobbyRoad, NoStrangerKeepsTheGuestsPlace) {
            callers.push_back(std::make_unique<Caller>(host, 20));
          }
        }},
-      {"a link that says nothing and comes straight back when it is let go",
-       [&] {
+      {"a link that says nothing and comes straight back when it is let go", [&] {
          Caller* silent = callers.emplace_back(std::make_unique<Caller>("127.0.9.1", 1)).get();
          ASSERT_TRUE(Settle([&] {
            silent->Poll();

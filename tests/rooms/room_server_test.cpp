@@ -284,7 +284,8 @@ TEST_F(Rooms, WhoIsWhereNobodyCanComeAndNothingIsSaidIsLetGoInTime) {
   const auto [host, joiner] = NewMatch();
   alsoPump = [&] { host.RaiseEvent(4, {}); };
   ASSERT_TRUE(Settle([&] {
-    return std::ranges::all_of(idle, [](const Guest* guest) { return guest->State() == DISCONNECTED; });
+    return std::ranges::all_of(idle,
+                               [](const Guest* guest) { return guest->State() == DISCONNECTED; });
   }));
   for (const Guest* guest : idle) EXPECT_EQ(guest->Cause(), DisconnectCause::TimedOut);
   EXPECT_TRUE(waiting.IsConnectedAndReady()) << "who can be found stays";

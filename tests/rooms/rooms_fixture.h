@@ -94,10 +94,11 @@ class Rooms : public EngineTest {
     Guest joiner;
     const auto until = [&](const std::function<bool()>& done) {
       return Settle([&] {
-        host.Service();
-        joiner.Service();
-        return done() || platform::NetworkMilliseconds() - start > most;
-      }) && done();
+               host.Service();
+               joiner.Service();
+               return done() || platform::NetworkMilliseconds() - start > most;
+             }) &&
+             done();
     };
     const auto ready = [](const Guest& guest) { return guest.State() == CONNECTED_TO_MASTER; };
     host.Connect();

@@ -80,7 +80,8 @@ class Squatters {
 TEST_F(Rooms, AStrangerWhoHoldsEveryPlaceAndSaysNothingLetsAnHonestPairIn) {
   constexpr int kPlaces = 256;
   constexpr std::uint32_t kMost = 30'000;
-  for (const Seat seat : {Seat::NoRoom, Seat::AloneHidden, Seat::AloneClosed, Seat::InPairsHidden}) {
+  for (const Seat seat :
+       {Seat::NoRoom, Seat::AloneHidden, Seat::AloneClosed, Seat::InPairsHidden}) {
     SCOPED_TRACE(static_cast<int>(seat));
     StartServer({.greetingMilliseconds = kPatientMilliseconds,
                  .mostClients = kPlaces,
@@ -140,12 +141,13 @@ struct Watcher {
 
   void Poll() {
     endpoint->Poll({.connected = [&](Endpoint::Peer) { endpoint->Send(peer, kGreeting); },
-                    .received = [&](Endpoint::Peer, std::string_view packet) {
-                      greeted = greeted || packet[0] == static_cast<char>(Op::Hello);
-                      if (packet[0] != static_cast<char>(Op::RoomCount)) return;
-                      ++told;
-                      last = *ValueIn<int>(*DecodeTable(packet.substr(1)), "count");
-                    }});
+                    .received =
+                        [&](Endpoint::Peer, std::string_view packet) {
+                          greeted = greeted || packet[0] == static_cast<char>(Op::Hello);
+                          if (packet[0] != static_cast<char>(Op::RoomCount)) return;
+                          ++told;
+                          last = *ValueIn<int>(*DecodeTable(packet.substr(1)), "count");
+                        }});
   }
 
   std::unique_ptr<Endpoint> endpoint = Endpoint::Open({.address = Address::Loopback(0)});
@@ -161,13 +163,14 @@ TEST_F(Rooms, RoomCountsAreToldAFewTimesASecondHoweverOftenTheOfferChanges) {
     const char* what;
     bool inRoom;
     std::function<void(Guest&, bool)> change;
-  } kChanges[] = {
-      {"made and left", false,
-       [](Guest& guest, bool on) { on ? guest.RequestNewRoom("Room_x", {}) : guest.RequestLeave(); }},
-      {"opened and closed", true, [](Guest& guest, bool on) {
-         guest.SetRoomAccess(on, true);
-         guest.RequestRoomList(0, 1, "");
-       }}};
+  } kChanges[] = {{"made and left", false,
+                   [](Guest& guest, bool on) {
+                     on ? guest.RequestNewRoom("Room_x", {}) : guest.RequestLeave();
+                   }},
+                  {"opened and closed", true, [](Guest& guest, bool on) {
+                     guest.SetRoomAccess(on, true);
+                     guest.RequestRoomList(0, 1, "");
+                   }}};
   for (const auto& [what, inRoom, change] : kChanges) {
     SCOPED_TRACE(what);
     StartServer();
