@@ -4,6 +4,7 @@
 
 #include "frontend/menu/parts.h"
 #include "services/dont_destroy.h"
+#include "services/saturating.h"
 #include "services/user_settings.h"
 
 namespace wex::card {
@@ -38,10 +39,9 @@ void WriteExperience(const ProfileCard& card, int xp, int threshold) {
   TextOf(card.userProfileCurrentLevelText) = to_string(xp) + "/" + to_string(threshold);
 }
 
-// The star wears the level that the text names, as the star of a level-up does: one that read
-// the next level stood beside "Level 0" as a 1.
+// The star beside the bar is the level that it leads to.
 void WriteNextLevel(const ProfileCard& card, int level) {
-  TextOf(card.userProfileNextLevelText) = to_string(level);
+  TextOf(card.userProfileNextLevelText) = to_string(SaturatingAdd(level, 1));
 }
 
 void FillBar(const ProfileCard& card, int xp, int threshold) {

@@ -22,8 +22,10 @@ namespace wex {
 /// experience up, adds the game to the profile, and has the menu ready for when the player leaves.
 class FinalScore : public platform::Component {
  public:
-  /// Also when the opponent has dropped out.
+  /// Also when the opponent has dropped out, but not when this player's own line went.
   static bool IsVictory(const GameInfo& record);
+  /// This player's own line went: nobody here knows how the match ended.
+  static bool IsOutcomeUnknown(const GameInfo& record);
   /// Money bags count, and the eagle does not.
   static int GetBonusesUsed(const GameInfo& record);
   /// The game's last picture, when it goes to the results without fading to black; the results

@@ -324,6 +324,8 @@ class GameLogic : public platform::Component {
   /// The other has not greeted in time: a host leaves its guest in that room and opens another,
   /// and a guest leaves and looks again.
   void LeaveSilentRoom(int roomId);
+  /// A lost game's opponent answers with its last record, which may still be on its way.
+  bool OpponentsLastRecordDue();
   void SetOppositionDetails(GameInfoPtr record) { oppositionGameInfo = std::move(record); }
   /// Keeps the record, and ends this game when it says that the other has ended.
   void TakeOpponentsStatus(const GameInfoPtr& record);
@@ -435,6 +437,8 @@ class GameLogic : public platform::Component {
     platform::TaskId greetingDeadline = 0;
     /// A guest stayed silent, so the host is to open a room again once it has its server back.
     bool hostAgain = false;
+    /// The other has told of its own end, or of leaving: no later record is to come.
+    bool otherEnded = false;
   } link;
 
   struct Relocation {

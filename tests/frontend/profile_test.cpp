@@ -93,7 +93,7 @@ TEST_F(Profile, TheBoxShowsLevelExperienceAndFrame) {
   const ProfileBox& box = Menu().profile;
   EXPECT_EQ(TextOf("GamerNameText"), "A. Gamer");
   EXPECT_EQ(TextOf("GamerLevelText"), "Level 7");
-  EXPECT_EQ(TextOf("NextLevelText"), "7") << "the star agrees with the level";
+  EXPECT_EQ(TextOf("NextLevelText"), "8") << "the star is the next level's";
   EXPECT_EQ(box.userProfileXPBarForeground->LocalScale().x, 0.5f);
   EXPECT_EQ(menu::SpriteOf(box.userProfile)->Name(), "silver");
   Menu().IncrementPlayersCurrentXP();

@@ -143,8 +143,10 @@ class Match : public ResultsPlay {
     }
     EXPECT_GE(Kills(), side == Side::Host ? kGuestsKills / 2 : kGuestsKills);
     EXPECT_GT(mostTheyHad, 0);
+    // On a slow line the game may have gone to its results first, and its session with it.
     RunUntil(Paced(200ms,
                    [] {
+                     if (ActiveSceneName() != "Game Scene") return true;
                      const auto theirs = Session().oppositionGameInfo;
                      return theirs && GameLogic::IsOver(GameLogic::GameState{theirs->State});
                    }),

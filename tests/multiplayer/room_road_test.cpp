@@ -9,6 +9,7 @@
 #include "playfield/property.h"
 #include "playfield/veg.h"
 #include "services/dont_destroy.h"
+#include "services/sound_manager.h"
 #include "support/duel.h"
 
 namespace wex::testing {
@@ -195,6 +196,27 @@ TEST_F(RoomRoad, ADeathUnderThePauseDialogIsReported) {
   EXPECT_TRUE(reported);
 }
 
+// On a slow line the winner's last record comes late, and the loser's results are to show it.
+TEST_F(RoomRoad, TheLoserWaitsForTheWinnersLastRecordBeforeItsResults) {
+  RoomPeer& peer = Playing();
+  Report(peer, StatusIn(PLAYING));
+  Hero().AdjustHealth(-Hero().GetHealth());
+  ASSERT_TRUE(SettleIn(LOST_PLAYER_DEAD));
+  const platform::Ticks over = platform::Now();
+  // Past the fade and the second after it, when the results used to come regardless.
+  ASSERT_TRUE(Settle([&] {
+    return platform::Now() - over > 7 * platform::kTicksPerSecond ||
+           ActiveSceneName() != "Game Scene";
+  }));
+  GameInfo last = StatusIn(WON, 3);
+  last.Score = 4321;
+  peer.Say(Code::GAME_INFO, "GAME_INFO", last.GetHashtable());
+  ASSERT_TRUE(Settle([] { return ActiveSceneName() == "Final Scene"; }));
+  ASSERT_TRUE(DontDestroy::Instance->OppositionPlayersInfo);
+  EXPECT_EQ(DontDestroy::Instance->OppositionPlayersInfo->Score, 4321);
+  EXPECT_EQ(DontDestroy::Instance->OppositionPlayersInfo->State, static_cast<int>(WON));
+}
+
 TEST_F(RoomRoad, AQuitOrALostLinkIsADropOut) {
   const GameInfo status = StatusIn(PLAYING, 5);
   const struct {
@@ -220,10 +242,17 @@ TEST_F(RoomRoad, AQuitOrALostLinkIsADropOut) {
   Playing().Disconnect();
   EXPECT_TRUE(SettleIn(PLAYER_DROPPED_OUT));
   EXPECT_FALSE(DontDestroy::Instance->CurrentPlayersInfo->OwnLinkLost) << "the server told";
+  const auto winnersTune = [] {
+    const SoundManager& sound = *SoundManager::Instance;
+    return sound.musicSource->clip == sound.winner && sound.musicSource->IsPlaying();
+  };
+  EXPECT_TRUE(winnersTune());
   Playing();
+  SoundManager::Instance->musicSource->Stop();
   server.reset();
   EXPECT_TRUE(SettleIn(PLAYER_DROPPED_OUT));
   EXPECT_TRUE(DontDestroy::Instance->CurrentPlayersInfo->OwnLinkLost);
+  EXPECT_FALSE(winnersTune()) << "nobody here knows who won";
 }
 
 TEST_F(RoomRoad, TheDialogLooksForAServerUntilThereIsOneAndAgainWhenItIsLost) {

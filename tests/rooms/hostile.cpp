@@ -20,6 +20,9 @@ RawSocket::RawSocket(const std::string& host)
   if (bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     throw platform::Failure("cannot bind to " + host);
   }
+  // Room for all the answers to a flood, as far as the system allows.
+  const int room = 4 << 20;
+  setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
 }
 
 RawSocket::~RawSocket() { close(socket); }
@@ -29,6 +32,18 @@ void RawSocket::SendTo(platform::Address to, std::string_view datagram) const {
       .sin_family = AF_INET, .sin_port = htons(to.port), .sin_addr = {to.host}};
   sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&address),
          sizeof address);
+}
+
+void RawSocket::SendAll(platform::Address to, const std::vector<std::string>& datagrams) const {
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(to.port), .sin_addr = {to.host}};
+  std::vector<iovec> parts(datagrams.size());
+  std::vector<mmsghdr> messages(datagrams.size());
+  for (std::size_t n = 0; n < datagrams.size(); ++n) {
+    parts[n] = {const_cast<char*>(datagrams[n].data()), datagrams[n].size()};
+    messages[n].msg_hdr = {
+        .msg_name = &address, .msg_namelen = sizeof address, .msg_iov = &parts[n], .msg_iovlen = 1};
+  }
+  sendmmsg(socket, messages.data(), static_cast<unsigned>(messages.size()), 0);
 }
 
 int RawSocket::Drain() const {
@@ -161,14 +176,17 @@ void Rascal::Poll() {
   }
 }
 
-void Rascal::Send(int count, const std::function<std::string(int)>& command) {
+void Rascal::Send(int count, const std::function<std::string(int)>& command, std::size_t mostBytes,
+                  int mostCommands) {
   for (ENetPeer* peer : peers) {
-    if (peer->state == ENET_PEER_STATE_CONNECTED) SendOn(*peer, count, command);
+    if (peer->state == ENET_PEER_STATE_CONNECTED) {
+      SendOn(*peer, count, command, mostBytes, mostCommands);
+    }
   }
 }
 
-void Rascal::SendOn(ENetPeer& peer, int count, const std::function<std::string(int)>& command) {
-  constexpr std::size_t kMostBytes = 1400;
+void Rascal::SendOn(ENetPeer& peer, int count, const std::function<std::string(int)>& command,
+                    std::size_t mostBytes, int mostCommands) {
   ENetProtocolHeader header{};
   header.peerID = htons(peer.outgoingPeerID | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME |
                         (peer.outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT));
@@ -180,9 +198,12 @@ void Rascal::SendOn(ENetPeer& peer, int count, const std::function<std::string(i
     enet_socket_send(host->socket, &peer.address, &buffer, 1);
     datagram = start;
   };
-  for (int n = 0; n < count; ++n) {
+  for (int n = 0, inDatagram = 0; n < count; ++n, ++inDatagram) {
     const std::string next = command(n);
-    if (datagram.size() + next.size() > kMostBytes) send();
+    if (datagram.size() + next.size() > mostBytes || inDatagram == mostCommands) {
+      send();
+      inDatagram = 0;
+    }
     datagram += next;
   }
   if (datagram.size() > start.size()) send();
@@ -228,6 +249,14 @@ std::string ReliableCommand(std::uint16_t reliable, std::string_view data) {
           reliable),
       .dataLength = htons(static_cast<std::uint16_t>(data.size()))};
   return Bytes(command, data);
+}
+
+std::string PingCommand(std::uint16_t reliable) {
+  const ENetProtocolPing command{.header = {.command = int{ENET_PROTOCOL_COMMAND_PING} |
+                                                       ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE,
+                                            .channelID = 0xFF,
+                                            .reliableSequenceNumber = htons(reliable)}};
+  return Bytes(command, {});
 }
 
 std::string FragmentCommand(std::uint16_t reliable, std::uint16_t start, int number, int count,

@@ -25,6 +25,8 @@ class RawSocket {
   RawSocket& operator=(const RawSocket&) = delete;
 
   void SendTo(platform::Address to, std::string_view datagram) const;
+  /// Sends each of these at once, as fast as the system takes them.
+  void SendAll(platform::Address to, const std::vector<std::string>& datagrams) const;
   /// Reads what has come, and gives how many datagrams that was.
   int Drain() const;
 
@@ -93,9 +95,11 @@ class Rascal {
   /// Each connection has been answered, or has ended.
   bool Greeted() const { return greeted + ended == std::ssize(peers); }
   int Connections() const { return static_cast<int>(peers.size()); }
-  /// Sends `count` commands, made by `command` from their number, as many to a datagram as fit,
-  /// on each connection that is still up.
-  void Send(int count, const std::function<std::string(int)>& command);
+  /// Sends `count` commands, made by `command` from their number, as many to a datagram of
+  /// `mostBytes` as fit, but no more than ENet puts in one unless told, on each connection that is
+  /// still up.
+  void Send(int count, const std::function<std::string(int)>& command, std::size_t mostBytes = 1400,
+            int mostCommands = ENET_PROTOCOL_MAXIMUM_PACKET_COMMANDS);
 
   /// The last.
   std::optional<platform::Farewell> farewell;
@@ -104,7 +108,8 @@ class Rascal {
   int ended = 0;
 
  private:
-  void SendOn(ENetPeer& peer, int count, const std::function<std::string(int)>& command);
+  void SendOn(ENetPeer& peer, int count, const std::function<std::string(int)>& command,
+              std::size_t mostBytes, int mostCommands);
 
   ENetHost* host;
   std::vector<ENetPeer*> peers;
@@ -115,6 +120,8 @@ std::string UnreliableCommand(std::uint16_t reliable, std::uint16_t unreliable,
                               std::string_view data = {});
 std::string UnsequencedCommand(std::uint16_t group, std::string_view data = {});
 std::string ReliableCommand(std::uint16_t reliable, std::string_view data = {});
+/// A PING, which ENet answers whatever its number.
+std::string PingCommand(std::uint16_t reliable);
 /// One of `count` fragments of a packet of `total` bytes, each as long as `data`.
 std::string FragmentCommand(std::uint16_t reliable, std::uint16_t start, int number, int count,
                             int total, std::string_view data, bool reliably = true);

@@ -161,6 +161,8 @@ TEST_F(Result, ExperienceCarriesOverIntoNewLevelsAndFrames) {
     OpenResults(Record(each.score));
     ReadResults();
     EXPECT_EQ(TextOf("GamerLevelText"), "Level " + std::to_string(std::get<0>(each.after)));
+    EXPECT_EQ(TextOf("NextLevelText"), std::to_string(std::get<0>(each.after) + 1))
+        << "the star is the next level's";
     EXPECT_EQ(SpriteOf("UserProfile")->Name(), each.frame);
     const int frame = User::gamerFrameType;
     Reboot();
@@ -261,13 +263,34 @@ TEST_F(Result, TwoPlayersAreComparedAndEarnNoExperience) {
       0);
 }
 
+// Whose line went cannot know how the match ended: the screen neither celebrates nor mourns.
 TEST_F(Result, APlayerWhoseOwnLinkWentIsToldSoAndTheRestIsAsForADropOut) {
-  GameInfo cut = Record(500, PLAYER_DROPPED_OUT);
-  cut.OwnLinkLost = true;
-  OpenTwoPlayerResults(cut, std::nullopt);
-  ReadResults();
-  EXPECT_EQ(TextOf("TitleText"), "Victory!");
-  EXPECT_EQ(TextOf("TauntText"), Translate("OwnLinkLost"));
+  for (const auto& [language, title] :
+       {std::pair{"gb", "Line down"}, {"us", "Line down"}, {"d", "Funkstille"}}) {
+    Reboot();
+    User::gamerChosenLanguage = language;
+    DontDestroy::Instance->GetLanguageStrings(language);
+    User::gamerBuildingsSaved = 499;  // a rosette first, after which a victory would celebrate
+    const int won = User::gamerMultiPlayerGamesWon;
+    const int lost = User::gamerMultiPlayerGamesLost;
+    GameInfo cut = Record(500, PLAYER_DROPPED_OUT);
+    cut.OwnLinkLost = true;
+    OpenTwoPlayerResults(cut, std::nullopt);
+    DismissAnnouncement();
+    ReadResults();
+    EXPECT_EQ(TextOf("TitleText"), title) << language;
+    EXPECT_EQ(TextOf("TauntText"), Translate("OwnLinkLost"));
+    EXPECT_TRUE(Shows("TitleImage", "Results/TitlePlain"));
+    EXPECT_TRUE(Shows("FinalResultsImage", "Results/BoardLost"));
+    for (const char* either : {"BlueStreamer", "RedConfetti", "Bunting", "WhiteFlag", "PlayerImage",
+                               "RainCloud", "Stroller", "Smoke"}) {
+      EXPECT_FALSE(Find(either)) << either << " in " << language;
+    }
+    ExpectLegibleTexts(language);
+    Reboot();
+    EXPECT_EQ(User::gamerMultiPlayerGamesWon, won);
+    EXPECT_EQ(User::gamerMultiPlayerGamesLost, lost + 1);
+  }
 }
 
 TEST_F(Result, AnOpponentWhoDropsOutIsBeatenOnTheScreenButTheGameCountsAsLost) {

@@ -6,6 +6,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite.h"
 #include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/widgets.h"
 #include "playfield/player.h"
 #include "services/dont_destroy.h"
@@ -149,6 +150,22 @@ TEST_F(Hud, AControlThatCannotBeStoredStaysAsItWasAndTheDialogSaysSo) {
   Restart();
   PrepareRun();
   EXPECT_EQ(UserSettings::playerControlType, ControlType::JOYSTICK_TO_THE_RIGHT);
+}
+
+// The first screen has said that nothing will be kept: a choice then holds for the run.
+TEST_F(Hud, InAProfileThatCannotBeKeptAChoiceOfControlsHoldsForTheRun) {
+  std::filesystem::create_directories(config.saveFolder + "/preferences.db/taken");
+  Restart();
+  ASSERT_NE(platform::prefs::WhyChangesMayNotLast(), platform::prefs::Trouble::kNone);
+  StartEmptyLevel(0);
+  Press("PauseButton");
+  Press("RightSideButton");
+  EXPECT_EQ(UserSettings::playerControlType, ControlType::JOYSTICK_TO_THE_RIGHT);
+  EXPECT_TRUE(Ticked("RightSideButton"));
+  EXPECT_FALSE(Ticked("LeftSideButton"));
+  EXPECT_FALSE(TheHud().pause.pauseDialogNotSavedText->Active());
+  Press("PauseContinueButton");
+  EXPECT_NEAR(Distance(StickCorner(), Vec2{1580, 67}), 0, 0.1);
 }
 
 TEST_F(Hud, ThePauseDialogsSlidersSetTheVolumes) {

@@ -13,6 +13,7 @@
 #include "services/dont_destroy.h"
 #include "services/user_settings.h"
 #include "session/game_logic.h"
+#include "session/hud.h"
 #include "support/duel.h"
 
 namespace wex::testing {
@@ -123,6 +124,33 @@ TEST_F(TwoPlayerSession, WhenBothMapsStayEmptyEachDealsItselfTheOpeningBatchAgai
   EXPECT_GT(flock.GetZombiesLeft(GlobalFlock::kLivesAndGhosts), 0) << "released as at the start";
 }
 
+// The match goes on under the pause dialog: what counts is 3 s of both maps empty in a row.
+TEST_F(TwoPlayerSession, TheOpeningBatchComesAgainOnlyAfterThreeSecondsOfEmptyMapsInARow) {
+  StartMatch();
+  GlobalFlock& flock = *GlobalFlock::Instance;
+  const auto onTheMap = [&] {
+    return flock.numberOfZombies + flock.numberOfSuperZombies +
+           flock.GetZombiesLeft(GlobalFlock::kLivesAndGhosts);
+  };
+  flock.numberOfZombies = flock.numberOfSuperZombies = 0;
+  flock.Reset(false);
+  Session().OpponentZombiesLeft = 0;
+  RunFor(2s);
+  ASSERT_EQ(onTheMap(), 0);
+
+  Press("PauseButton");
+  ASSERT_EQ(State(), MENU);
+  Session().OpponentZombiesLeft = 4;
+  RunFor(2s);
+  Session().OpponentZombiesLeft = 0;
+  RunFor(1s);
+  Press("PauseContinueButton");
+  RunFor(1.5s);
+  EXPECT_EQ(onTheMap(), 0) << "2.5 s since the rival's map was empty";
+  RunFor(1s);
+  EXPECT_GT(onTheMap(), 0);
+}
+
 TEST_F(TwoPlayerSession, ThePauseDialogKeepsItsTouchesFromTheMap) {
   StartMatch();
   Press("PauseButton");
@@ -220,6 +248,34 @@ TEST_F(TwoPlayerSession, TheResultsGetTheOpponentsLatestRecord) {
   EXPECT_EQ(UserSettings::gamerMultiPlayerTotalTimePlayed, 2);
   RunUntilScene("Final Scene", 4s);
   EXPECT_EQ(DontDestroy::Instance->OppositionPlayersInfo->Score, 20);
+}
+
+// The map and the HUD may stay in view after the end, but nothing of the game can be used.
+TEST_F(TwoPlayerSession, AfterTheEndTheBonusBarAndTheMapTakeNoTouch) {
+  for (const auto end : {PLAYER_DROPPED_OUT, WON}) {
+    Restart();
+    StartMatch();
+    const auto item = Session().InstantiateBonusItem(-12, -4, Bonus::TypeOfBonus::EAGLE);
+    RunFrames();
+    item->SetActive(false);
+    ASSERT_TRUE(Session().AddBonusToList(item));
+    const auto inTheBar = [] {
+      return std::ranges::count_if(Session().hudScript->GetBonusArray(),
+                                   [](const auto& each) { return bool(each); });
+    };
+    ASSERT_EQ(inTheBar(), 1);
+
+    Session().SetGameState(end, std::make_shared<GameInfo>(StatusIn(LOST_PLAYER_DEAD)));
+    RunFrames(3);
+    ASSERT_EQ(State(), end);
+    if (ReachablePoint(Find("BonusButton0"))) Press("BonusButton0");  // a won map goes dark
+    TapWorld({-2, -1});
+    RunFrames(3);
+    EXPECT_FALSE(Session().CurrentlySelectedBonus()) << static_cast<int>(end);
+    EXPECT_EQ(inTheBar(), 1) << static_cast<int>(end);
+    EXPECT_EQ(Session().GetGameInfo()->ZombiesKilled, 0);
+    EXPECT_FALSE(Find("EagleAction(Clone)")) << static_cast<int>(end);
+  }
 }
 
 TEST_F(TwoPlayerSession, ADropOutDimsTheMapAndHandsOverToTheResultsWithoutGoingBlack) {

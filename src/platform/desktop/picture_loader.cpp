@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/desktop/heap.h"
+#include "platform/heap/heap.h"
 
 namespace platform {
 namespace {

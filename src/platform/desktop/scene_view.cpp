@@ -1,7 +1,5 @@
 #include "platform/desktop/scene_view.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 #include <unordered_set>
@@ -25,8 +23,6 @@ constexpr int kLevelsToSpare = 1;
 constexpr auto kLongestWait = 400ms;
 /// Of each frame meanwhile, the time that it takes in what the workers have made.
 constexpr auto kTakeInTime = 8ms;
-/// How often the heap gives back the room that it holds free.
-constexpr auto kTrimEvery = 1s;
 
 }  // namespace
 
@@ -92,17 +88,8 @@ bool SceneView::Draw() {
   painter.Paint(list, viewport);
   SDL_RenderPresent(window.SdlRenderer());
   shownAny = true;
-  GiveBackFreeRoom();
+  freeRoom.FrameShown();
   return true;
-}
-
-void SceneView::GiveBackFreeRoom() {
-  // Decoding, the glyphs and the driver take much for a moment, and the heap keeps the room that
-  // they leave among what stays. Giving it back takes about a millisecond.
-  const auto now = std::chrono::steady_clock::now();
-  if (now - lastTrimmed < kTrimEvery) return;
-  lastTrimmed = now;
-  malloc_trim(0);
 }
 
 std::vector<PlannedPicture> SceneView::PlanScene(const SDL_Rect& viewport) const {

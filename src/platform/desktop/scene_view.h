@@ -5,6 +5,7 @@
 
 #include "platform/desktop/window.h"
 #include "platform/desktop/window_painter.h"
+#include "platform/heap/heap.h"
 #include "platform/scene/ref.h"
 
 namespace platform {
@@ -29,8 +30,6 @@ class SceneView : public Tracked {
     Rehearsed,  ///< its pictures are planned; they are asked for next, and taken in after
   };
 
-  /// Now and then, hands the room that the heap holds free back to the system.
-  void GiveBackFreeRoom();
   /// The scene's pictures, each with the finest level that it may be drawn at.
   std::vector<PlannedPicture> PlanScene(const SDL_Rect& viewport) const;
 
@@ -52,7 +51,7 @@ class SceneView : public Tracked {
   bool allIn = false;
   /// Where the camera was headed when the pictures in sight were last looked for.
   std::optional<Vec2> heading;
-  std::chrono::steady_clock::time_point lastTrimmed = std::chrono::steady_clock::now();
+  FreeRoomAfterFrames freeRoom;
 };
 
 }  // namespace platform

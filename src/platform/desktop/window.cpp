@@ -5,9 +5,9 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "platform/desktop/heap.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/draw_list.h"
+#include "platform/heap/heap.h"
 #include "platform/log.h"
 
 namespace platform {

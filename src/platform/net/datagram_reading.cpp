@@ -89,7 +89,12 @@ std::optional<Reading> ReadDatagram(std::string_view datagram, std::span<const E
   if (datagram.size() < header) return std::nullopt;
   datagram.remove_prefix(header);
   const std::uint16_t last = Delivered(peers, reading.peer);
-  while (datagram.size() >= sizeof(ENetProtocolCommandHeader)) {
+  for (int commands = 0; datagram.size() >= sizeof(ENetProtocolCommandHeader); ++commands) {
+    // What follows is not read, since ENet would not have sent it.
+    if (commands == ENET_PROTOCOL_MAXIMUM_PACKET_COMMANDS) {
+      reading.crowded = reading.foreign = true;
+      break;
+    }
     const auto number = static_cast<std::uint8_t>(datagram[0] & ENET_PROTOCOL_COMMAND_MASK);
     const std::size_t size =
         number < ENET_PROTOCOL_COMMAND_COUNT ? enet_protocol_command_size(number) : 0;

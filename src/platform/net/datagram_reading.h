@@ -1,9 +1,10 @@
 #pragma once
 
 // Reads as much of a datagram of ENet's as decides whether it is let through, before ENet reads it
-// itself. It guards against datagrams that would make ENet keep more than a peer may: packets
-// larger than any of ours, commands that run far ahead of what has been delivered, and commands
-// that no peer of ours sends.
+// itself. It guards against datagrams that would make ENet keep more than a peer may, or work
+// more than for any peer of ours: packets larger than any of ours, commands that run far ahead of
+// what has been delivered, commands that no peer of ours sends, and more of them in one datagram
+// than ENet sends.
 
 #include <enet/enet.h>
 
@@ -39,6 +40,9 @@ struct Reading {
   std::size_t largestPacket = 0;
   /// It carries what no peer of ours sends: a packet that is not reliable, or one of no data.
   bool foreign = false;
+  /// It holds more commands than ENet puts in one datagram. Each may cost ENet an answer, and some,
+  /// such as PINGs and acknowledgements, nothing else that is counted.
+  bool crowded = false;
   /// Of its reliable sends, the one that is furthest ahead of what its peer has delivered, and how
   /// far.
   std::optional<std::uint16_t> furthest;

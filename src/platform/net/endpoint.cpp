@@ -1,3 +1,6 @@
+// The endpoint's own operations, over ENet's host. It guards against a flood that would hold up
+// the program: each poll reads and does only so much, and leaves the rest for the next.
+
 #include "platform/net/endpoint.h"
 
 #include <enet/enet.h>
@@ -17,6 +20,9 @@ namespace {
 constexpr std::size_t kLargestNoticedPacket = 4 * kLargestPacket;
 /// Room for what arrives behind a lost packet. When it is full, that one would be refused too.
 constexpr std::size_t kMostWaitingBytes = 64 * kLargestPacket;
+/// Datagrams that one poll reads, roughly: each costs a little, but a flood brings them faster
+/// than any can be read, and a game polls once a frame.
+constexpr int kMostDatagramsAPoll = 1024;
 /// ENet stops reading at a datagram that it cannot read, as though the socket held no more. So a
 /// poll asks it again while there is more, but only so often: each time it also visits every peer.
 constexpr int kMostReadsAPoll = 32;
@@ -71,6 +77,7 @@ std::optional<Endpoint::Peer> Endpoint::Connect(Address where) {
   const ENetAddress address = ToENet(where);
   ENetPeer* peer = enet_host_connect(host->enet, &address, 1, 0);
   if (!peer) return std::nullopt;
+  host->door.fresh = false;
   host->SetTimeout(peer);
   return peer->incomingPeerID;
 }
@@ -91,6 +98,7 @@ bool Endpoint::PassOn(Peer peer, std::size_t at, char byte) {
 void Endpoint::Drop(Peer peer, Farewell reason) {
   host->ForgetEnd(peer);
   enet_peer_disconnect_now(&host->Peers()[peer], static_cast<enet_uint32>(reason));
+  host->door.fresh = false;
   host->Recount(peer);
 }
 
@@ -105,11 +113,15 @@ void Endpoint::Poll(const Handlers& handlers) {
     if (handler) handler(arguments...);
   };
   host->rankingFresh = false;
+  host->door.fresh = host->door.walkedAgain = false;
   host->TellEndings(handlers);
   host->LimitBackOff();
   host->RecountAll();
-  host->GiveBackMemory();
+  host->freeRoom.Check(host->heldBytes + host->undeliveredBytes);
+  host->datagramsRead = 0;
   for (int work = 0, reads = 1; work < kMostWorkAPoll; ++work) {
+    // ENet reads up to 256 in one go, so a poll may read that many more.
+    if (host->datagramsRead >= kMostDatagramsAPoll) break;
     ENetEvent event{};
     Host::polling = host.get();
     // An error is one bad datagram, and nothing worse.

@@ -5,10 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "platform/net/endpoint_host.h"
 
 namespace platform {
@@ -27,8 +23,6 @@ constexpr std::size_t kPacketUpkeep = 256;
 /// of them behind a gap, which costs memory and, since each is put in its place in a list, time.
 /// An honest sender that is further ahead has its datagram ignored, and sends it again.
 constexpr std::uint16_t kMostCommandsAhead = 256;
-/// Once what is held has fallen by this much, the memory goes back to the system.
-constexpr std::size_t kBytesWorthGivingBack = std::size_t{4} << 20;
 
 }  // namespace
 
@@ -62,7 +56,7 @@ bool Endpoint::Host::LetIn(Peer peer, const Reading& reading) {
   backlog.connectId = Peers()[peer].connectID;
   heldBytes += reading.cost;
   backlog.held += reading.cost;
-  mostHeld = std::max(mostHeld, heldBytes + undeliveredBytes);
+  freeRoom.Holding(heldBytes + undeliveredBytes);
   return true;
 }
 
@@ -94,16 +88,6 @@ void Endpoint::Host::RecountAll() {
   for (Peer peer = 0; peer < std::ssize(backlogs); ++peer) {
     if (backlogs[peer].held > 0) Recount(peer);
   }
-}
-
-/// The heap keeps what it has once had, so a burst would hold the memory for good.
-void Endpoint::Host::GiveBackMemory() {
-  const std::size_t held = heldBytes + undeliveredBytes;
-  if (mostHeld - std::min(mostHeld, held) < kBytesWorthGivingBack) return;
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
-  mostHeld = held;
 }
 
 /// Makes room for a packet of this cost, coming or going, if need be by giving up those that
@@ -164,7 +148,7 @@ bool Endpoint::Host::Send(Peer peer, std::string_view packet, ENetPacket* own) {
   ++backlog.packets;
   backlog.bytes += packet.size();
   undeliveredBytes += packet.size() + kPacketUpkeep;
-  mostHeld = std::max(mostHeld, heldBytes + undeliveredBytes);
+  freeRoom.Holding(heldBytes + undeliveredBytes);
   if (enet_peer_send(&Peers()[peer], 0, sent) == 0) return true;
   // The one being received is destroyed when the program is done with it, and counted off.
   if (!own) enet_packet_destroy(sent);

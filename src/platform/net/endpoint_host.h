@@ -3,9 +3,9 @@
 // What an endpoint keeps beside ENet's host, for the endpoint's own files only. ENet trusts what
 // comes: it keeps what any datagram asks it to keep, answers every stranger who asks for a place,
 // and waits ever longer on a lossy line. The endpoint stands between: it reads each datagram first
-// (endpoint_intake.cpp), keeps what all peers may have ENet hold within a budget
-// (endpoint_budget.cpp), and edits ENet's peers where ENet's own ways would stall a game
-// (endpoint_peers.cpp).
+// (endpoint_intake.cpp), keeps who holds ENet's places (endpoint_door.cpp), keeps what all peers
+// may have ENet hold within a budget (endpoint_budget.cpp), and edits ENet's peers where ENet's own
+// ways would stall a game (endpoint_peers.cpp).
 
 #include <enet/enet.h>
 
@@ -15,10 +15,14 @@
 #include <span>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "platform/heap/heap.h"
 #include "platform/net/datagram_reading.h"
 #include "platform/net/endpoint.h"
+#include "platform/net/token_bucket.h"
 
 namespace platform {
 
@@ -33,6 +37,9 @@ inline void SendBare(const ENetHost& host, ENetAddress to, std::string_view data
   const ENetBuffer buffer{const_cast<char*>(datagram.data()), datagram.size()};
   enet_socket_send(host.socket, &to, &buffer, 1);
 }
+
+/// Answers that the endpoint is full, a second at most, and at once after a rest.
+inline constexpr int kMostFullAnswersASecond = 256;
 
 struct Endpoint::Host {
   /// ENet's hook for foreign datagrams is not told whose it is.
@@ -62,8 +69,8 @@ struct Endpoint::Host {
   std::vector<Backlog> backlogs;
   std::size_t undeliveredBytes = 0;
   std::size_t heldBytes = 0;
-  /// The most that was held since the memory was last given back.
-  std::size_t mostHeld = 0;
+  /// The heap gives back what a burst of held packets leaves free.
+  FreeRoomAfterFalls freeRoom;
   /// Those whose end the program is yet to be told of. They are sent and given nothing more.
   std::map<Peer, Farewell> endings;
   /// What they cost, so that room is made without a walk through them.
@@ -83,7 +90,27 @@ struct Endpoint::Host {
   /// many give way at once, and finding each by a walk through all would cost as much again.
   std::vector<Claim> ranking;
   bool rankingFresh = false;
+  /// Who holds ENet's places, by address: walked when first asked in a poll and kept up since,
+  /// for a walk through every peer for each request for a connection would cost a flood of them
+  /// that much each (endpoint_door.cpp).
+  struct Door {
+    std::unordered_map<std::uint32_t, std::vector<Peer>> byHost;
+    /// Free places, lowest first, as ENet takes them; those before `nextFree` are taken.
+    std::vector<Peer> free;
+    std::size_t nextFree = 0;
+    /// A heap of addresses by how many connections they had half made.
+    std::vector<std::pair<int, std::uint32_t>> crowding;
+    bool fresh = false;
+    /// Whether it has been walked again in this poll, to find a place.
+    bool walkedAgain = false;
+  };
+  Door door;
   std::uint32_t lastBackOffCheck = 0;
+  /// In this poll, by ENet.
+  int datagramsRead = 0;
+  /// Strangers who are told that the endpoint is full: each request would otherwise cost an
+  /// answer, as many as a flood of them sends.
+  TokenBucket fullAnswers{60 * kMostFullAnswersASecond, kMostFullAnswersASecond, 0};
   /// The packet that the program is being given, and whether it has been passed on itself.
   ENetPacket* receiving = nullptr;
   bool receivingPassed = false;
@@ -96,6 +123,20 @@ struct Endpoint::Host {
   static int Intercept(ENetHost* enet, ENetEvent* event);
   bool IsFrom(const ENetPeer& peer, const Reading& reading) const;
   bool MayConnect(const Reading& reading);
+
+  // Who holds ENet's places (endpoint_door.cpp).
+
+  void WalkPeers();
+  /// Whether ENet has a free place, as far as is known since the walk.
+  bool HasPlace();
+  /// A place for a caller whose address has this many connections half made, if need be by
+  /// giving one up.
+  bool FindPlace(int callersHalfOpen);
+  /// Gives up a connection that is half made, of the address that has most of them, if that is
+  /// more than the caller's address has.
+  bool MakePlace(int callersHalfOpen);
+  /// Notes that ENet is about to give the next free place to a caller from this address.
+  void TakePlace(std::uint32_t host);
   void SayFull(const Reading& reading) const;
   bool SkipUnreadable(int& work) const;
 
@@ -108,7 +149,6 @@ struct Endpoint::Host {
   std::uint16_t Ahead(Peer peer) const;
   void Recount(Peer peer);
   void RecountAll();
-  void GiveBackMemory();
   void MakeRoom(std::size_t cost);
   bool Send(Peer peer, std::string_view packet, ENetPacket* own);
 

@@ -18,6 +18,7 @@ constexpr int kMostHalfOpenPerAddress = 16;
 
 int Endpoint::Host::Intercept(ENetHost* enet, ENetEvent* /*event*/) {
   Host& self = *polling;
+  ++self.datagramsRead;
   const std::string_view datagram(reinterpret_cast<const char*>(enet->receivedData),
                                   enet->receivedDataLength);
   if (datagram == kSearch || datagram == kAnswer) {
@@ -30,6 +31,7 @@ int Endpoint::Host::Intercept(ENetHost* enet, ENetEvent* /*event*/) {
   }
   const std::optional<Reading> reading = ReadDatagram(datagram, {enet->peers, enet->peerCount});
   if (!reading) return 0;
+  if (reading->crowded && reading->peer == ENET_PROTOCOL_MAXIMUM_PEER_ID) return 1;
   if (reading->peer == ENET_PROTOCOL_MAXIMUM_PEER_ID) {
     return reading->connectId && !self.MayConnect(*reading) ? 1 : 0;
   }
@@ -57,30 +59,37 @@ bool Endpoint::Host::IsFrom(const ENetPeer& peer, const Reading& reading) const 
 }
 
 /// A request from an address that already has a few connections half made is not even
-/// answered. One that is asked again is answered again. One for which ENet has no place, or
-/// none for its address, is told that the endpoint is full, where ENet would say nothing.
+/// answered. One that is asked again is answered again. One for which ENet has no place, even once
+/// a connection that is half made is given up to make one, or that has none for its address, is
+/// told that the endpoint is full, where ENet would say nothing; but only so many a second.
 bool Endpoint::Host::MayConnect(const Reading& reading) {
   if (!options.listens) return false;
+  if (!door.fresh) WalkPeers();
   const ENetAddress& from = enet->receivedAddress;
   int halfOpen = 0;
   int fromThere = 0;
-  bool room = false;
-  for (ENetPeer& peer : Peers()) {
-    if (peer.state == ENET_PEER_STATE_DISCONNECTED) {
-      room = true;
-      continue;
+  if (const auto there = door.byHost.find(from.host); there != door.byHost.end()) {
+    for (const Peer at : there->second) {
+      ENetPeer& peer = Peers()[at];
+      // Some may have gone since the walk.
+      if (peer.state == ENET_PEER_STATE_DISCONNECTED || peer.state == ENET_PEER_STATE_CONNECTING ||
+          peer.address.host != from.host) {
+        continue;
+      }
+      if (peer.address.port == from.port && peer.connectID == *reading.connectId) {
+        if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) AnswerAgain(peer);
+        return true;
+      }
+      ++fromThere;
+      halfOpen += peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
     }
-    if (peer.address.host != from.host || peer.state == ENET_PEER_STATE_CONNECTING) continue;
-    if (peer.address.port == from.port && peer.connectID == *reading.connectId) {
-      if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) AnswerAgain(peer);
-      return true;
-    }
-    ++fromThere;
-    halfOpen += peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
   }
   if (halfOpen >= kMostHalfOpenPerAddress) return false;
-  if (room && fromThere < options.mostPeersPerAddress) return true;
-  SayFull(reading);
+  if (fromThere < options.mostPeersPerAddress && FindPlace(halfOpen)) {
+    TakePlace(from.host);
+    return true;
+  }
+  if (fullAnswers.Admit(NetworkMilliseconds())) SayFull(reading);
   return false;
 }
 

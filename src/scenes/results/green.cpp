@@ -157,12 +157,14 @@ SceneObject& AddStreamers(const char* name, float x, std::vector<Color> tints) {
 
 void BuildGreen(const Occasion& occasion) {
   CreateObject("Background")
-      .Add<SpriteRenderer>(LoadSprite(kArt + (occasion.won ? "GreenWon" : "GreenLost")))
+      .Add<SpriteRenderer>(
+          LoadSprite(kArt + (occasion.won || occasion.unknown ? "GreenWon" : "GreenLost")))
       .SetSortingLayer("Background");
   SceneObject& green = CreateObject("Green");
+  // On an ordinary day, the green is neither dressed up nor overrun.
   if (occasion.won) {
     DressForVictory(green);
-  } else {
+  } else if (!occasion.unknown) {
     DressForDefeat(green);
   }
   if (UserSettings::UsesHalloweenMaps()) AddScenery(green, "Lanterns", {-0.3f, -4.85f}, 1);
@@ -177,14 +179,16 @@ void AddCast(FinalScore& controller, SceneObject& canvas, const Occasion& occasi
   controller.results.playerImage =
       kit::AddImage(canvas, "PlayerImage", kArt + "TobinLost", kPlayer + Vec2{0, 40});
   figures::AddVillager(canvas, occasion.who, occasion.dress,
-                       occasion.won ? Pose::Cheer : Pose::Defeat,
+                       occasion.won       ? Pose::Cheer
+                       : occasion.unknown ? Pose::Idle
+                                          : Pose::Defeat,
                        {.feet = kPlayer + Vec2{0, occasion.won ? kPodiumHeight : 0},
                         .height = 420,
                         .pixelsPerUnit = 1});
   if (occasion.won) {
     AddSurrender(canvas, kZombie);
   } else {
-    AddRainCloud(canvas, kPlayer + Vec2{-20, 520});
+    if (!occasion.unknown) AddRainCloud(canvas, kPlayer + Vec2{-20, 520});
     figures::AddZombie(canvas, 0, Pose::Idle,
                        {.feet = kZombie, .height = 370, .pixelsPerUnit = 1, .mirrored = true});
   }

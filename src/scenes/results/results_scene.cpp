@@ -37,7 +37,9 @@ Occasion OccasionOfLastGame() {
   if (!store) return {};
   using enum CharacterchoiceArrows::CHARACTER_CHOICE;
   using figures::Villager;
-  return {.won = store->CurrentPlayersInfo && FinalScore::IsVictory(*store->CurrentPlayersInfo),
+  const GameInfoPtr& record = store->CurrentPlayersInfo;
+  return {.won = record && FinalScore::IsVictory(*record),
+          .unknown = record && FinalScore::IsOutcomeUnknown(*record),
           .twoPlayers = !store->IsSinglePlayerGame(),
           .who = store->GetPlayAs() == TILDA  ? Villager::Tilda
                  : store->GetPlayAs() == MILO ? Villager::Milo
@@ -81,14 +83,15 @@ void AddTable(SceneObject& canvas, bool twoPlayers) {
 }
 
 /// A plank that dangles askew from its rope. A victory makes it a banner.
-void AddTitle(FinalScore::Results& results, SceneObject& canvas) {
+void AddTitle(FinalScore::Results& results, SceneObject& canvas, const Occasion& occasion) {
   // Where the controller sets the winner's word.
   constexpr Vec2 kMiddle{-270, 56};
   constexpr float kDrop = 140;
   SceneObject& hook = kit::AddGroup(canvas, "TitleHook", {kBoard.x, 418 + kDrop});
   menu::Sway(hook, 1.1f, 4.2f);
   SceneObject& title = kit::AddGroup(hook, "Title", Vec2{0, -kDrop} - kMiddle);
-  results.finalResultsTitleImage = kit::AddImage(title, "TitleImage", kArt + "TitleLost", kMiddle);
+  results.finalResultsTitleImage = kit::AddImage(
+      title, "TitleImage", kArt + (occasion.unknown ? "TitlePlain" : "TitleLost"), kMiddle);
   results.rope = kit::AddImage(title, "Rope", kArt + "Rope", kMiddle + Vec2{0, 60});
   results.finalResultsImageTitleText =
       kit::AddLabel(title, "TitleText", "", kMiddle + Vec2{0, 4}, {250, 70}, kit::Title(50).Plain())
@@ -103,7 +106,7 @@ void BuildOverlay(FinalScore& controller, const Occasion& occasion) {
   results.jibeArrayLength = kJibes;
   results.victoryArrayLength = kVictoryTaunts;
   AddTable(canvas, occasion.twoPlayers);
-  AddTitle(results, canvas);
+  AddTitle(results, canvas, occasion);
   AddCast(controller, canvas, occasion);
 
   // They come a moment late, so that a double tap on "Continue" does not leave the results unread.

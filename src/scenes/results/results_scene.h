@@ -21,6 +21,8 @@ inline const std::string kArt = "Sprites/Results/";
 /// What the green is dressed for.
 struct Occasion {
   bool won = false;
+  /// The player's own line went, and how the match ended is not known here.
+  bool unknown = false;
   bool twoPlayers = false;
   figures::Villager who = figures::Villager::Tobin;
   figures::Dress dress = figures::Dress::Plain;

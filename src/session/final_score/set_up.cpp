@@ -52,7 +52,11 @@ struct HandedOver {
 
 bool FinalScore::IsVictory(const GameInfo& record) {
   const auto state = static_cast<State>(record.State);
-  return state == State::WON || state == State::PLAYER_DROPPED_OUT;
+  return state == State::WON || (state == State::PLAYER_DROPPED_OUT && !record.OwnLinkLost);
+}
+
+bool FinalScore::IsOutcomeUnknown(const GameInfo& record) {
+  return static_cast<State>(record.State) == State::PLAYER_DROPPED_OUT && record.OwnLinkLost;
 }
 
 void FinalScore::HandOverGameView(TexturePtr view) {
@@ -143,14 +147,21 @@ void FinalScore::RefreshLanguage() {
   WexHelper::SetCustomButton(achievements.continueGreyButton, "Continue");
   WexHelper::SetCustomButton(results.finalScoreButton, "Skip");
   WexHelper::SetCustomButton(results.finalScoreMainMenuButton, "MainMenu");
-  WexHelper::SetCustomText(results.finalResultsImageTitleText,
-                           record && IsVictory(*record) ? "Victory" : "Defeat");
+  const char* title = "Defeat";
+  if (record && IsVictory(*record)) title = "Victory";
+  if (record && IsOutcomeUnknown(*record)) title = "LineDown";
+  WexHelper::SetCustomText(results.finalResultsImageTitleText, title);
   WexHelper::SetImageSprite(achievements.levellingAnimationSprite, 0);
   WexHelper::SetImageSprite(achievements.achievementTextsprite, 0);
 }
 
 void FinalScore::ShowPictures() {
   const bool won = IsVictory(*currentPlayersGameInfo);
+  // Neither the podium nor the puddle: the scene stands the player on plain grass.
+  if (IsOutcomeUnknown(*currentPlayersGameInfo)) {
+    results.playerImage->SetActive(false);
+    return;
+  }
   if (const TexturePtr picture = PictureOf(DontDestroy::Instance->GetPlayAs(), won, pictures)) {
     SpriteOf(results.playerImage) = CutLike(picture, pictures.tobinLoseTexture);
   }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "bonuses/bonus_creator.h"
+#include "platform/engine.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite.h"
 #include "platform/scene/scene.h"
@@ -60,7 +61,8 @@ void GameLogic::GameOver(Ref<SceneObject> endedBy, GameState newGameState) {
   if (newGameState == WON || newGameState == PLAYER_DROPPED_OUT) {
     currentGameState = newGameState;
     if (newGameState == WON) SendStatusChangedMessage();
-    SoundManager::Instance->PlayWinner();
+    // Whose own line went does not know that it has won.
+    if (!link.ownLost) SoundManager::Instance->PlayWinner();
   } else {
     const bool playerDied = endedBy && endedBy->Get<Player>() == player;
     currentGameState = activeProperties <= 0 ? LOST_ALL_PROPERTIES_DESTROYED
@@ -186,6 +188,14 @@ void GameLogic::OfferMainMenu() {
 
 platform::Routine GameLogic::ClearNetworking(float delay, std::string level) {
   co_await platform::Seconds{delay};
+  // Both results are to show both games as they ended, and on a slow line that takes a while:
+  // as long as the line may stay silent before it counts as gone.
+  const platform::Ticks patience = platform::Ticks{platform::Config().network.timeoutMilliseconds} *
+                                   platform::kTicksPerMillisecond;
+  for (const platform::Ticks until = platform::Now() + patience;
+       OpponentsLastRecordDue() && platform::Now() < until;) {
+    co_await platform::NextFrame{};
+  }
   if (!singlePlayerGame) {
     StoreRecords();
     DontDestroy::Instance->OppositionPlayersInfo = oppositionGameInfo;

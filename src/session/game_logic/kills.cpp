@@ -49,10 +49,14 @@ void GameLogic::ZombieDead(std::string name, int typeOfZombie, int score, bool r
 }
 
 // Only kills bring zombies in a match, and a super zombie's brings none: two empty maps would
-// leave both players waiting for good.
+// leave both players waiting for good. The match goes on under its dialog, so the maps are
+// watched there too; the wait is for empty maps seen in a row.
 void GameLogic::KeepTheMatchGoing() {
   constexpr float kEmptyWait = 3;
-  const bool empty = globalFlock && OpponentZombiesLeft <= 0 &&
+  const bool inPlay =
+      currentGameState == GameState::PLAYING ||
+      (currentGameState == GameState::MENU && previousGameState == GameState::PLAYING);
+  const bool empty = inPlay && globalFlock && OpponentZombiesLeft <= 0 &&
                      globalFlock->GetZombiesLeft(GlobalFlock::kLivesAndGhosts) <= 0 &&
                      globalFlock->numberOfZombies <= 0 && globalFlock->numberOfSuperZombies <= 0;
   tally.bothMapsEmptyFor = empty ? tally.bothMapsEmptyFor + platform::FrameTime() : 0;

@@ -45,6 +45,15 @@ void GameLogic::PumpRoomClient() {
 
 void GameLogic::DropRoomClient() { localMPPlayer.reset(); }
 
+bool GameLogic::OpponentsLastRecordDue() {
+  if (singlePlayerGame || !IsLost(currentGameState) || link.otherEnded) return false;
+  if (Object().Get<NetworkHandler>()) return true;
+  // In a room, only while the other is still in it.
+  if (!localMPPlayer || localMPPlayer->State() != RoomClientState::JOINED) return false;
+  const platform::Room* room = localMPPlayer->CurrentRoom();
+  return room && std::ssize(room->members) == RoomMatchClient::kPlayers;
+}
+
 RoomClientState GameLogic::GetMPStatus() const {
   return localMPPlayer ? localMPPlayer->State() : RoomClientState::DISCONNECTED;
 }
@@ -98,7 +107,8 @@ void GameLogic::LeaveRoom() {
 }
 
 void GameLogic::EndNetworking() {
-  LeaveRoom();
+  // A loser keeps the line till the winner's last record is in.
+  if (!OpponentsLastRecordDue()) LeaveRoom();
   StartRoutine(ClearNetworking(1, "Levels/Final Scene"));
 }
 

@@ -55,10 +55,12 @@ void GameLogic::FrameStep() {
   if (platform::KeyWentDown(platform::Key::Escape)) EscapePressed();
   if (countdownTime > 0 && currentGameState != PAUSED) countdownTime -= platform::FrameTime();
 
+  if (!singlePlayerGame) KeepTheMatchGoing();
   if (currentGameState == PAUSED || IsLost(currentGameState)) return UpdatePauseUI();
+  // The map may stay in view after the end, but nothing on it can be used.
+  if (IsOver(currentGameState)) return;
   // The two-player dialog takes every touch, as the pause dialog does, and the map none.
   if (currentGameState == MENU) return;
-  if (currentGameState == PLAYING && !singlePlayerGame) KeepTheMatchGoing();
   // A tap on "Continue" can begin and end within one frame, and was not meant for the map.
   const bool justContinued = previousGameState == PAUSED || previousGameState == MENU;
   if (currentGameState == COUNTING) {
@@ -137,6 +139,7 @@ void GameLogic::NextLevel() {
 
 void GameLogic::SetGameState(GameState newGameState, GameInfoPtr oppositionInfo) {
   if (newGameState == COUNTING) return StartMatch(std::move(oppositionInfo));
+  if (IsOver(newGameState)) link.otherEnded = true;
   if (newGameState == PLAYER_DROPPED_OUT) {
     if (IsOver(currentGameState) || currentGameState == LEVEL_ENDED) return;
     if (currentGameState == COUNTING && singlePlayerGame) return;

@@ -38,6 +38,8 @@ void HUD::HudButtonPressed(int buttonNo) {
   WexHelper::ClickAndVibrate();
   if (!IsButton(buttonNo)) return;
   Initialise();
+  // The bar stays in view after the end of the game, and takes no more presses.
+  if (gameLogic && GameLogic::IsOver(gameLogic->GetGameState())) return;
   const auto choose = [this](int slot, bool selected) {
     ChangeButton(slot, selected ? SELECTED : AVAILABLE);
     if (gameLogic) gameLogic->SetBonus(bonusManager.GetBonus(slot), selected);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/graphics/sprite.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/widgets.h"
 #include "services/sound_manager.h"
 #include "services/user_settings.h"
@@ -124,11 +125,15 @@ void HUD::ControllerSettingChanged(int newControlType) {
   if (newControlType >= 0 && newControlType < std::ssize(buttons)) {
     // Opening the dialog shows the choice again, which has nothing new to keep.
     const auto chosen = static_cast<UserSettings::PlayerControlType>(newControlType);
-    const bool saved =
-        chosen == UserSettings::playerControlType || UserSettings::SaveTogether([chosen] {
-          UserSettings::playerControlType = chosen;
-          UserSettings::SaveUserPreferences();
-        });
+    // Where the first screen has said that nothing will be kept, a choice holds for the run.
+    const bool kept = platform::prefs::WhyChangesMayNotLast() == platform::prefs::Trouble::kNone;
+    const bool saved = chosen == UserSettings::playerControlType ||
+                       UserSettings::SaveTogether([chosen] {
+                         UserSettings::playerControlType = chosen;
+                         UserSettings::SaveUserPreferences();
+                       }) ||
+                       !kept;
+    if (!kept) UserSettings::playerControlType = chosen;
     if (pause.pauseDialogNotSavedText) {
       if (!saved) WexHelper::SetCustomText(pause.pauseDialogNotSavedText, "ControlsNotSaved");
       pause.pauseDialogNotSavedText->SetActive(!saved);
