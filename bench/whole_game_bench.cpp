@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -7,6 +9,7 @@
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/scene_view.h"
 #include "platform/desktop/window.h"
+#include "platform/input/input.h"
 #include "platform/scene/scene_loader.h"
 #include "playfield/player.h"
 #include "report.h"
@@ -51,7 +54,8 @@ class Visit : public Stage {
       NoteChange(shown);
       std::this_thread::sleep_until(frameStart + FramePacer::kFrame);
       frameStart = Clock::now();
-      if (shown) lastShown = frameStart;
+      // A frame that shows what the last showed is not painted, but the old scene is still seen.
+      if (shown || !changing) lastShown = frameStart;
     };
   }
 
@@ -164,12 +168,24 @@ Row WorstFrames(Row row, const std::vector<double>& frames) {
   return row;
 }
 
+/// The peak of the window alone, presented at the game's pace for as long as the driver takes to
+/// grow to what it keeps for presenting.
+double EmptyWindowMegabytes(Window& window) {
+  constexpr auto kPresenting = 3s;
+  for (const auto end = Clock::now() + kPresenting; Clock::now() < end;) {
+    const auto frameStart = Clock::now();
+    SDL_RenderClear(window.SdlRenderer());
+    SDL_RenderPresent(window.SdlRenderer());
+    FinishDrawing(window);
+    std::this_thread::sleep_until(frameStart + FramePacer::kFrame);
+  }
+  return testing::PeakMegabytesOf("self");
+}
+
 void PlayThrough(int width, int height) {
   Window window("WeX benchmark");
   Resize(window, width, height);
-  SDL_RenderClear(window.SdlRenderer());
-  SDL_RenderPresent(window.SdlRenderer());
-  const double emptyWindow = testing::PeakMegabytesOf("self");
+  const double emptyWindow = EmptyWindowMegabytes(window);
 
   Visit visit(window);
   visit.ThroughEveryScene();
@@ -203,8 +219,74 @@ void PlayThrough(int width, int height) {
           visit.menuFirst, "MB", 1});
 }
 
+/// The cores that the whole process keeps busy where little or nothing moves, and in a round.
+class Resting : public Visit {
+ public:
+  using Visit::Visit;
+
+  std::vector<double> menu;
+  std::vector<double> round;
+  std::vector<double> paused;
+
+  void MenuRoundAndPause() {
+    Launch();
+    ArriveInMenu();
+    menu = Cores();
+    StartGameFromMenu();
+    MakeBuildingsLast();
+    Hero().health = Hero().maxHealth = 1'000'000;
+    round = Cores();
+    PressKey(Key::Escape);
+    paused = Cores();
+  }
+
+ private:
+  static constexpr int kStretches = 5;
+  static constexpr auto kStretch = 2s;
+
+  static double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  }
+
+  std::vector<double> Cores() {
+    // What has just come in settles first.
+    RunFor(2s);
+    // By the seconds of play, which a busy machine may stretch: what the game would take at its
+    // own pace.
+    std::vector<double> stretches;
+    for (int stretch = 0; stretch < kStretches; ++stretch) {
+      const double busy = CpuSeconds();
+      RunFor(kStretch);
+      stretches.push_back((CpuSeconds() - busy) / (kStretch / 1.0s));
+    }
+    return stretches;
+  }
+};
+
+void Rest(int width, int height) {
+  Window window("WeX benchmark");
+  Resize(window, width, height);
+  Resting resting(window);
+  resting.MenuRoundAndPause();
+  const std::string at = ", " + std::to_string(width) + " by " + std::to_string(height);
+  std::vector round = resting.round;
+  std::ranges::sort(round);
+  std::fprintf(stderr, "A round%s: %.3g cores, %zu runs from %.3g to %.3g\n", at.c_str(),
+               round[round.size() / 2], round.size(), round.front(), round.back());
+  Report(MedianRun(
+      {"Cores busy in the idle menu" + at, 0, "in a round", round[round.size() / 2], "cores", 1.5},
+      resting.menu));
+  Report(MedianRun({"Cores busy in a paused game" + at, 0, "its goal", 0.25, "cores", 1},
+                   resting.paused));
+}
+
 const bool kAt720 = Add("whole game at 720", [] { PlayThrough(1280, 720); });
 const bool kAt1080 = Add("whole game at 1080", [] { PlayThrough(1920, 1080); });
+const bool kRestingAt720 = Add("resting at 720", [] { Rest(1280, 720); });
+const bool kRestingAt1080 = Add("resting at 1080", [] { Rest(1920, 1080); });
 
 }  // namespace
 }  // namespace wex::bench

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 #ifdef WEX_LEAK_SUPPRESSIONS
 /// LeakSanitizer asks for it as it starts: the leaks of system libraries, which are not ours.
@@ -32,15 +33,27 @@ int AppendCall(void* place, std::uintptr_t /*address*/, const char* file, int li
 
 void IgnoreError(void* /*data*/, const char* /*message*/, int /*number*/) {}
 
-}  // namespace
-
-void Log(std::string_view line) {
+void Write(std::string_view line) {
   if (logSink) {
     logSink(line);
   } else {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   }
 }
+
+/// Read for every line, which costs little beside making the line.
+bool ShowsEverything() {
+  const char* level = std::getenv("WEX_LOG");
+  return level && std::string_view(level) == "all";
+}
+
+}  // namespace
+
+void Log(std::string_view line) {
+  if (logSink || ShowsEverything()) Write(line);
+}
+
+void Warn(std::string_view line) { Write(line); }
 
 void RedirectLog(std::function<void(std::string_view)> sink) { logSink = std::move(sink); }
 
@@ -67,7 +80,7 @@ std::string StackTrace(const std::exception& error) {
 }
 
 void LogUnhandled(const std::exception& error) {
-  Log(std::string("Unhandled failure: ") + error.what() + ", " + StackTrace(error));
+  Warn(std::string("Unhandled failure: ") + error.what() + ", " + StackTrace(error));
 }
 
 }  // namespace platform

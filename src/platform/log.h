@@ -8,9 +8,12 @@
 
 namespace platform {
 
-/// Writes one line to the platform log, which is standard error.
+/// Writes one line to the platform log, which is standard error: what the game is doing, which it
+/// shows only when the environment's WEX_LOG is "all".
 void Log(std::string_view line);
-/// Sends the log's lines to `sink` instead; an empty one restores standard error.
+/// Writes a warning or an error to the log, which standard error always shows.
+void Warn(std::string_view line);
+/// Sends every line of the log to `sink` instead; an empty one restores standard error.
 void RedirectLog(std::function<void(std::string_view)> sink);
 
 /// An error that remembers where it was thrown.

@@ -16,6 +16,6 @@ std::string ResourceFile(std::string_view name) {
   return Config().resourceFolder + "/" + std::string(name);
 }
 
-void LogMissingResource(std::string_view path) { Log("Missing resource: " + std::string(path)); }
+void LogMissingResource(std::string_view path) { Warn("Missing resource: " + std::string(path)); }
 
 }  // namespace platform

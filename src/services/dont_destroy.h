@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,7 +10,7 @@
 
 #include "frontend/characterchoice_arrows.h"
 #include "platform/clock.h"
-#include "playfield/grid.h"
+#include "playfield/routes/planner.h"
 #include "services/language_table.h"
 #include "services/vocabulary.h"
 
@@ -115,16 +114,9 @@ class DontDestroy : public platform::Component {
   /// The point of the screen's border, in the world, that lies the way that the target does.
   static Vec3 LineLineIntersection(Vec2 current, Vec2 target, int screenWidth, int screenHeight);
 
-  // The grid (dont_destroy/grid.cpp).
+  // The grid (dont_destroy/grid.cpp), whose work is done by `Grid`.
 
-  enum class DONT_DESTROY_GRID_EDGE {
-    ANY = 0,
-    BOTTOM = 1,
-    LEFT = 2,
-    TOP = 3,
-    RIGHT = 4,
-    ANY_BUT_RIGHT = 5,
-  };
+  using DONT_DESTROY_GRID_EDGE = GridEdge;
   static constexpr int GRID_BLOCKS_PER_ROW = kGridColumns;
   static constexpr int GRID_ROWS = kGridRows;
 
@@ -151,7 +143,7 @@ class DontDestroy : public platform::Component {
   /// Logs a cell that lies beyond the river of Two Bridges.
   static void IsInForbiddenArea(IntPoint cell, int tag, const std::string& area);
 
-  // The zombies' routes (dont_destroy/routes.cpp).
+  // The zombies' routes (dont_destroy/routes.cpp), planned by `RoutePlanner`.
 
   /// The routes of friendly zombies count against it, but never wait for it.
   int normalZombiesToCalculatePathsForEachFrame = 5;
@@ -201,8 +193,6 @@ class DontDestroy : public platform::Component {
 
  private:
   void CalculateScreenExtents();
-  std::optional<Location> LocationOf(Ref<SceneObject> object) const;
-  std::optional<Location> ChooseDestination(Zombie& zombie) const;
 
   CharacterchoiceArrows::CHARACTER_CHOICE playAsTobin =
       CharacterchoiceArrows::CHARACTER_CHOICE::TOBIN;
@@ -222,8 +212,7 @@ class DontDestroy : public platform::Component {
   } screen;
 
   Grid grid;
-  std::deque<Ref<Zombie>> pathQueue;
-  std::deque<Ref<Zombie>> fszQueue;
+  RoutePlanner routes;
 };
 
 /// The text of a key in the chosen language: `GetLanguageString` of the one store.

@@ -108,7 +108,7 @@ class WexHelper {
   static bool intpoint_inside_trigon(FPoint s, FPoint a, FPoint b, FPoint c);
   static bool PlayerCloseBy(Vec2 /*object*/, Vec2 /*player*/, float /*distance*/) { return false; }
 
-  // The steps of a route search over plain lists (wex_helper/route_search.cpp).
+  // The steps of a route search over plain lists, done in playfield/routes/search.h.
 
   static int ComputeHScore(int x, int y, int targetX, int targetY);
   static std::vector<Location> GetWalkableAdjacentSquares(int x, int y,

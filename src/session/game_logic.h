@@ -380,6 +380,8 @@ class GameLogic : public platform::Component {
   bool DealBonus(Bonus::TypeOfBonus kind, Vec3 spot);
   Ref<SceneObject> MakeBonusItem(Vec2 position, Bonus::TypeOfBonus kind) const;
   bool MoveToFreeSpot(SceneObject& item, Vec3 firstChoice) const;
+  /// Whether what the item draws lies under the score or the count of zombies left.
+  bool UnderScoreDisplays(const SceneObject& item) const;
   void PutBack(Bonus& bonus);
   /// A selected blunderbuss aims from the player whenever there is play, whatever ended meanwhile.
   void KeepBlunderbussAimed();

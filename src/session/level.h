@@ -7,8 +7,8 @@
 
 #include "bonuses/bonus.h"
 #include "playfield/creation_zone.h"
-#include "playfield/grid.h"
 #include "playfield/no_bonus_zone.h"
+#include "playfield/routes/grid.h"
 #include "session/f_point.h"
 
 namespace wex {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <optional>
+
 #include "bonuses/bonus_creator.h"
 #include "bonuses/eagle_action.h"
 #include "platform/graphics/camera.h"
@@ -12,6 +15,26 @@ namespace wex::testing {
 namespace {
 
 using enum Bonus::TypeOfBonus;
+
+/// What the object and those of its children that are switched on draw, in the world.
+std::optional<Rect> DrawnBounds(const SceneObject& object) {
+  if (!object.ActiveInScene()) return std::nullopt;
+  std::optional<Rect> all;
+  const auto add = [&](const Rect& rect) {
+    if (!all) return void(all = rect);
+    const float left = std::min(all->x, rect.x);
+    const float bottom = std::min(all->y, rect.y);
+    all = Rect{left, bottom, std::max(all->Max().x, rect.Max().x) - left,
+               std::max(all->Max().y, rect.Max().y) - bottom};
+  };
+  if (const auto renderer = object.Get<platform::Renderer>(); renderer && renderer->Running()) {
+    add(renderer->Bounds());
+  }
+  for (const SceneObject* child : object.Children()) {
+    if (const auto bounds = DrawnBounds(*child)) add(*bounds);
+  }
+  return all;
+}
 
 class BonusCreation : public BonusPlay {
  protected:
@@ -71,6 +94,11 @@ TEST_F(BonusCreation, ItemsLieClearOfBuildingsAndTheHudOnEveryLevel) {
         EXPECT_FALSE(Session().IsLocationNearProperty(Item()));
         EXPECT_FALSE(
             Session().UnderGUI(platform::Camera::Main()->WorldToScreen(at.Xy()), true, true));
+        for (const char* display : {"PlayerScoreSceneObject", "ZombiesLeftSinglePlayer"}) {
+          const auto shown = DrawnBounds(*platform::Find(display));
+          EXPECT_FALSE(shown && DrawnBounds(*Item())->Overlaps(*shown))
+              << "under " << display << " on level " << level << " at " << at.x << ", " << at.y;
+        }
         platform::DestroyNow(Item());
       }
     }

@@ -133,6 +133,38 @@ TEST_F(GameStart, TheMapShowsHowFarThePlayerHasCome) {
   EXPECT_EQ(Logged("Unknown UserSettings.gamerMaxShownLevel: 0"), 4);
 }
 
+TEST_F(GameStart, TheMapsCaptionIsDrawnOnlyOnItsPlate) {
+  OpenMenu();
+  GoToCharacterChoice();
+  // The caption's middle, in pixels from the lower left.
+  const Vec2 caption{static_cast<float>(platform::ScreenWidth()) / 2, 88};
+  const auto onItsPlate = [&] {
+    const auto plate = platform::Find("CaptionPlate");
+    if (!plate) return false;
+    const Rect world = plate->Get<platform::Widget>()->WorldRect();
+    const platform::Camera& camera = *platform::Camera::Main();
+    const Vec2 low = camera.WorldToScreen({world.x, world.y});
+    const Vec2 high = camera.WorldToScreen(world.Max());
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y}.Contains(caption);
+  };
+  int captioned = 0;
+  int bare = 0;
+  Press(Menu().choice.pressToReallyPlayBrownButton);
+  RunUntil(
+      [&] {
+        if (Menu().showProgressText) ++captioned, bare += !onItsPlate();
+        return Menu().Object().Position().Xy() == menu::kProgressMap;
+      },
+      3s);
+  RunFor(1s);
+  EXPECT_GT(captioned, 0);
+  EXPECT_EQ(bare, 0) << "of " << captioned << " frames with the caption, on the way to the map";
+  EXPECT_TRUE(onItsPlate()) << "on the map";
+
+  GlideBy(Menu().map.progressMapGoBackButton, menu::kCharacterChoice);
+  EXPECT_FALSE(platform::Find("CaptionPlate")) << "with the caption gone";
+}
+
 TEST_F(GameStart, AnArrowClearsOneCloudAndTheMapCanStillBeLeft) {
   PrepareRun();
   UserSettings::gamerMaxAvailableLevel = 3;

@@ -13,8 +13,10 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <thread>
+#include <unordered_set>
 
 #include "platform/desktop/folders.h"
 #include "platform/desktop/frame_pacer.h"
@@ -27,6 +29,8 @@
 #include "platform/desktop/window_input.h"
 #include "platform/desktop/window_painter.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/renderer.h"
+#include "platform/graphics/sprite.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_loader.h"
@@ -308,14 +312,14 @@ TEST_F(Desktop, ANewSceneComesInOverSeveralFramesWhileTheWindowKeepsTheOldPictur
   LoadScene("Red");
   engine->RunFrame();
   frames(2);
-  EXPECT_EQ(shown, (std::vector{true, true}));
+  EXPECT_EQ(shown, (std::vector{true, false}));
   EXPECT_EQ(seen, (std::vector{kRed, kRed}));
 
   // It is built in the frame in which it comes, rehearsed in the next, asks for its pictures in
   // the one after, then takes them in, and is shown in a frame that finds them all in.
   LoadScene("Blue");
   frames(7);
-  EXPECT_EQ(shown, (std::vector{true, false, false, false, false, true, true}));
+  EXPECT_EQ(shown, (std::vector{false, false, false, false, false, true, false}));
   EXPECT_EQ(seen, (std::vector{kRed, kRed, kRed, kRed, kRed, kBlue, kBlue}));
 
   // A change while another is on its way begins anew.
@@ -323,8 +327,76 @@ TEST_F(Desktop, ANewSceneComesInOverSeveralFramesWhileTheWindowKeepsTheOldPictur
   RunFrames(3);
   LoadScene("Blue");
   frames(7);
-  EXPECT_EQ(shown, (std::vector{false, false, false, false, false, true, true}));
+  EXPECT_EQ(shown, (std::vector{false, false, false, false, false, true, false}));
   EXPECT_EQ(seen, std::vector<Uint32>(7, kBlue));
+}
+
+TEST_F(Desktop, AFrameThatWouldShowWhatTheWindowShowsIsNotPaintedAgain) {
+  OffscreenWindow offscreen;
+  SceneView view(offscreen.window);
+  RegisterScene("Still", [] {
+    CreateObject("Camera", {0, 0, -10}).Add<Camera>().background = Color{1, 0, 0};
+    const auto texture = std::make_shared<Texture>(Bitmap(64, 64, 0xffffffff));
+    CreateObject("Square").Add<SpriteRenderer>(WholeSprite(texture));
+  });
+  SDL_Renderer* renderer = offscreen.window.SdlRenderer();
+  // A mark that a painted frame would paint over.
+  const SDL_Rect corner{0, 0, 1, 1};
+  const auto mark = [&] {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 255, 0, 255);
+    SDL_RenderFillRect(renderer, &corner);
+  };
+  const auto marked = [&] {
+    Uint32 texel = 0;
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &texel, sizeof texel);
+    return (texel & 0xffffff) == 0x00ff00;
+  };
+  std::vector<bool> shown;
+  draw = [&] { shown.push_back(view.Draw()); };
+  const auto frames = [&](int count) {
+    shown.clear();
+    RunFrames(count);
+    return shown;
+  };
+  LoadScene("Still");
+  engine->RunFrame();
+  EXPECT_EQ(frames(1), std::vector{true});
+  mark();
+  EXPECT_EQ(frames(4), std::vector<bool>(4, false)) << "while nothing changes";
+  EXPECT_TRUE(marked()) << "nor is it painted";
+
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+  };
+  const Case changes[] = {
+      {"the background",
+       [] {
+         FindOfType<Camera>()->background = Color{0, 0, 1};
+       }},
+      {"a sprite's place",
+       [] {
+         Find("Square")->SetPosition({0.5f, 0, 0});
+       }},
+      {"a sprite's colour",
+       [] {
+         Find("Square")->Get<SpriteRenderer>()->color = Color{1, 1, 1, 0.5f};
+       }},
+      {"the window's exposure",
+       [] {
+         SDL_Event event{};
+         event.type = SDL_WINDOWEVENT;
+         event.window.event = SDL_WINDOWEVENT_EXPOSED;
+         SDL_PushEvent(&event);
+       }},
+  };
+  for (const auto& [change, make] : changes) {
+    make();
+    mark();
+    EXPECT_EQ(frames(3), (std::vector{true, false, false})) << "after a change of " << change;
+    EXPECT_FALSE(marked()) << "after a change of " << change;
+  }
 }
 
 TEST_F(Desktop, PicturesAreMadeOnceInSightAndThoseAloneHeldOnlyWhileInSightOrDrawn) {
@@ -368,6 +440,86 @@ TEST_F(Desktop, PicturesAreMadeOnceInSightAndThoseAloneHeldOnlyWhileInSightOrDra
   EXPECT_TRUE(store.Holds(*near));
   store.CatchUp();
   EXPECT_TRUE(store.Holds(*near));
+}
+
+TEST_F(Desktop, BeyondItsBudgetTheStoreLetsGoFirstOfWhatWasShownLongestAgo) {
+  OffscreenStore offscreen;
+  TextureStore& store = offscreen.store;
+  static constexpr int kSide = 2048;
+  const auto large = [] {
+    return std::make_shared<Picture>(Picture::Kind::File, kSide, kSide,
+                                     [] { return std::optional<Bitmap>(Bitmap(kSide, kSide)); });
+  };
+  const auto listOf = [](const std::vector<PicturePtr>& pictures) {
+    DrawList list;
+    list.Begin(kSide, kSide);
+    for (const PicturePtr& each : pictures) {
+      list.Add(*each, each->Whole(), {{1, 0}, {0, 1}}, each->Whole(), 0xffffffff);
+    }
+    return list;
+  };
+  std::vector<PicturePtr> old(5);
+  std::ranges::generate(old, large);
+  std::vector<PlannedPicture> plan;
+  for (const PicturePtr& each : old) plan.push_back({each, 0, true});
+  store.Expect(plan, Detail::Full);
+  store.Provide(listOf(old));
+
+  // Neither of the old is listed again: a new scene's first picture comes, then more.
+  const PicturePtr first = large();
+  const DrawList firstFrame = listOf({first});
+  bool prepared = false;
+  for (int tries = 0; tries < 5000 && !prepared; ++tries) {
+    // It never waits for a worker that has begun the picture.
+    prepared = store.Prepare(firstFrame, 10s);
+    if (!prepared) std::this_thread::sleep_for(2ms);
+  }
+  ASSERT_TRUE(prepared);
+  std::vector<PicturePtr> later(3);
+  std::ranges::generate(later, large);
+  store.Provide(listOf(later));
+
+  EXPECT_TRUE(store.Holds(*first)) << "prepared for the frame about to be shown";
+  for (const PicturePtr& each : later) EXPECT_TRUE(store.Holds(*each));
+  EXPECT_LT(std::ranges::count_if(old, [&](const PicturePtr& each) { return store.Holds(*each); }),
+            5);
+}
+
+TEST_F(Desktop, AtlasPagesAreSizedToWhatTheSceneHasStillToPutInThem) {
+  OffscreenStore offscreen;
+  TextureStore& store = offscreen.store;
+  const auto file = [](int side) {
+    return std::make_shared<Picture>(Picture::Kind::File, side, side, [side] {
+      return std::optional<Bitmap>(Bitmap(side, side, 0xff336699));
+    });
+  };
+  const PicturePtr planned = file(64);
+  // Not planned, and together more than the first page holds.
+  std::vector<PicturePtr> later(4);
+  std::ranges::generate(later, [&] { return file(300); });
+  store.Expect({{planned, 0, true}}, Detail::Full);
+  DrawList list;
+  list.Begin(640, 640);
+  list.Add(*planned, planned->Whole(), {{1, 0}, {0, 1}}, planned->Whole(), 0xffffffff);
+  store.Provide(list);
+  for (const PicturePtr& each : later) {
+    list.Add(*each, each->Whole(), {{1, 0}, {0, 1}}, each->Whole(), 0xffffffff);
+  }
+  store.Provide(list);
+
+  std::unordered_set<SDL_Texture*> pages;
+  for (const PicturePtr& each : later | std::views::reverse) {
+    const TextureStore::Region& region = store.At(*each).levels.at(0);
+    int side = 0;
+    SDL_QueryTexture(region.texture, nullptr, nullptr, &side, nullptr);
+    EXPECT_LT(side, 2048);
+    // Its texels lie within the page, whatever size that has.
+    const Vec2 end = region.origin + region.texel * 300;
+    EXPECT_LE(std::max(end.x, end.y), 1.0f) << "in a page of " << side;
+    EXPECT_NEAR(region.texel.x * static_cast<float>(side), 1, 1e-6);
+    pages.insert(region.texture);
+  }
+  EXPECT_GT(pages.size(), 1u);
 }
 
 TEST_F(Desktop, F11AndAltEnterSwitchToTheDesktopsOwnFullScreenAndBack) {

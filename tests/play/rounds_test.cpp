@@ -116,6 +116,32 @@ TEST_F(Rounds, APauseFreezesThePlayUntilItContinues) {
   EXPECT_NE(zombie->Position(), frozenAt);
 }
 
+/// Where each part of an object stands, and how it is turned.
+std::vector<std::pair<Vec3, float>> PoseOf(const platform::SceneObject& object) {
+  std::vector<std::pair<Vec3, float>> pose{{object.LocalPosition(), object.LocalRotation()}};
+  for (const platform::SceneObject* child : object.Children()) {
+    for (const auto& part : PoseOf(*child)) pose.push_back(part);
+  }
+  return pose;
+}
+
+TEST_F(Rounds, AZombieStandsStillUnderThePauseDialogAndWalksOnAfterIt) {
+  StartEmptyLevel(0);
+  const auto zombie = PutZombie({-20, -4});
+  RunFor(0.5s);
+  PressKey(platform::Key::Escape);
+  ASSERT_EQ(State(), PAUSED);
+  RunFrames(1);
+  const auto paused = PoseOf(*zombie);
+  RunFor(3s);
+  EXPECT_EQ(PoseOf(*zombie), paused) << "its legs walked on the spot";
+
+  PressKey(platform::Key::Escape);
+  ASSERT_EQ(State(), PLAYING);
+  RunFor(0.5s);
+  EXPECT_NE(PoseOf(*zombie), paused);
+}
+
 TEST_F(Rounds, EscapePausesAndLeavesThePauseAsItsButtonsDo) {
   StartEmptyLevel(0);
   const auto zombie = PutZombie({-20, -4});

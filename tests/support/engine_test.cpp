@@ -1,6 +1,9 @@
 #include "support/engine_test.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -166,6 +169,24 @@ void EngineTest::Capture(std::string_view name) {
   fs::create_directories(folder);
   std::ofstream(folder / (std::string(name) + ".png"), std::ios::binary)
       << EncodePng(*CaptureScreen());
+}
+
+std::string EngineTest::ShownOnTerminal(const std::function<void()>& run) {
+  std::fflush(stderr);
+  std::FILE* shown = std::tmpfile();
+  const int terminal = dup(STDERR_FILENO);
+  dup2(fileno(shown), STDERR_FILENO);
+  RedirectLog({});
+  run();
+  RedirectLog([this](std::string_view line) { OnLog(line); });
+  std::fflush(stderr);
+  dup2(terminal, STDERR_FILENO);
+  close(terminal);
+  std::string text;
+  std::rewind(shown);
+  for (int c = std::fgetc(shown); c != EOF; c = std::fgetc(shown)) text += static_cast<char>(c);
+  std::fclose(shown);
+  return text;
 }
 
 int EngineTest::Logged(std::string_view part) const {

@@ -54,6 +54,8 @@ class EngineTest : public ::testing::Test {
   /// Writes the screen to `<build>/tour/<name>.png`.
   void Capture(std::string_view name);
 
+  /// What standard error shows while `run` runs, the log going there as it does outside the tests.
+  std::string ShownOnTerminal(const std::function<void()>& run);
   /// How many lines of the log contain `part`.
   int Logged(std::string_view part) const;
   void AllowLog(std::string part);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "playfield/grid.h"
+#include "playfield/routes/search.h"
 
 namespace wex::testing {
 

@@ -45,7 +45,7 @@ bool inFrame = false;
 void EndWithTheWindowSystem() {
   Engine* const engine = std::exchange(runningEngine, nullptr);
   if (!engine) return;
-  Log("The window system has gone, so the game has stored what it held and ended");
+  Warn("The window system has gone, so the game has stored what it held and ended");
   engine->Quit();
   // Taken apart in the middle of a frame, it would pull the ground from under that frame.
   if (!inFrame) std::destroy_at(engine);
@@ -124,7 +124,7 @@ int RunOnDesktop(const std::string& title, const std::function<void()>& setUp) {
     RunUntilQuit(engine, window, setUp);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
-    Log(error.what());
+    Warn(error.what());
     return EXIT_FAILURE;
   }
 }

@@ -35,12 +35,35 @@ SceneView::SceneView(Window& window) : window(window), painter(window.SdlRendere
     if (shownAny) arrival = Arrival::Built;
   });
   SetCapturePainter([this](const DrawList& screen) { return painter.Capture(screen); });
+  SDL_AddEventWatch(Watch, this);
 }
 
-SceneView::~SceneView() { SetCapturePainter({}); }
+SceneView::~SceneView() {
+  SDL_DelEventWatch(Watch, this);
+  SetCapturePainter({});
+}
+
+int SceneView::Watch(void* self, SDL_Event* event) {
+  // A window that has been covered, shown again, resized or moved to another display must be
+  // painted anew, and so must one whose renderer has lost its textures.
+  switch (event->type) {
+    case SDL_WINDOWEVENT:
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      static_cast<SceneView*>(self)->stale = true;
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
 
 bool SceneView::Draw() {
-  if (!window.Visible()) return false;
+  if (!window.Visible()) {
+    shown.Forget();
+    return false;
+  }
+  if (stale.exchange(false)) shown.Forget();
   const SDL_Rect viewport = window.Viewport();
   const Detail needed = 3 * viewport.h <= 2 * ScreenHeight() ? Detail::TwoThirds : Detail::Full;
   if (arrival) {
@@ -53,6 +76,7 @@ bool SceneView::Draw() {
         return false;
       case Arrival::Settled:
         heading = CameraDestination();
+        lookedFrom = CameraPosition();
         rehearsal = PlanScene(viewport);
         rehearsedFor = viewport;
         arrival = Arrival::Rehearsed;
@@ -62,17 +86,21 @@ bool SceneView::Draw() {
         painter.Expect(SDL_RectEquals(&rehearsedFor, &viewport) ? std::exchange(rehearsal, {})
                                                                 : PlanScene(viewport),
                        needed);
+        shown.Forget();
         arrival.reset();
         return false;
     }
   }
   if (std::exchange(detail, needed) != needed) {
     heading = CameraDestination();
+    lookedFrom = CameraPosition();
     painter.Expect(PlanScene(viewport), needed);
-  } else if (CameraDestination() != heading) {
-    // Once as a glide sets off, so that what it comes to is made on the way, and once as it
+    shown.Forget();
+  } else if (CameraDestination() != heading || (heading && CameraGoneFar(lookedFrom))) {
+    // As a glide sets off, so that what it comes to is made on the way, and as it goes on and
     // arrives, so that what it has left goes.
     heading = CameraDestination();
+    lookedFrom = CameraPosition();
     painter.Look(PlanScene(viewport));
   }
   ComposeFrame(list, viewport.w, viewport.h);
@@ -85,8 +113,11 @@ bool SceneView::Draw() {
     waitingSince.reset();
     allIn = false;
   }
+  // What is shown stays on the screen, and the loop keeps the pace of the frames by itself.
+  if (shown.Shows(list, viewport)) return false;
   painter.Paint(list, viewport);
   SDL_RenderPresent(window.SdlRenderer());
+  shown.Note(list, viewport);
   shownAny = true;
   freeRoom.FrameShown();
   return true;

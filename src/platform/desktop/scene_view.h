@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 
+#include "platform/desktop/shown_frame.h"
 #include "platform/desktop/window.h"
 #include "platform/desktop/window_painter.h"
 #include "platform/heap/heap.h"
@@ -18,7 +20,8 @@ class SceneView : public Tracked {
   ~SceneView() override;
 
   /// Whether it has shown a new picture. That of a new scene waits a little for the pictures that
-  /// it shows, while the window keeps the last of the old.
+  /// it shows, while the window keeps the last of the old. A frame that would show what the window
+  /// shows already is not painted again.
   bool Draw();
 
  private:
@@ -30,12 +33,17 @@ class SceneView : public Tracked {
     Rehearsed,  ///< its pictures are planned; they are asked for next, and taken in after
   };
 
+  /// Notes the window's events that can take from it what it showed.
+  static int Watch(void* self, SDL_Event* event);
   /// The scene's pictures, each with the finest level that it may be drawn at.
   std::vector<PlannedPicture> PlanScene(const SDL_Rect& viewport) const;
 
   Window& window;
   WindowPainter painter;
   DrawList list;
+  ShownFrame shown;
+  /// Whether the window may have lost what it showed, as when it has been covered or resized.
+  std::atomic<bool> stale = false;
   std::int64_t sceneFrame = 0;  ///< in which the present scene came
   /// What the scene's pictures were made ready in; none when it has not been drawn yet.
   std::optional<Detail> detail;
@@ -51,6 +59,8 @@ class SceneView : public Tracked {
   bool allIn = false;
   /// Where the camera was headed when the pictures in sight were last looked for.
   std::optional<Vec2> heading;
+  /// Where the camera was then.
+  std::optional<Vec2> lookedFrom;
   FreeRoomAfterFrames freeRoom;
 };
 

@@ -53,7 +53,7 @@ class Samples {
 class Tune final : public Samples {
  public:
   explicit Tune(const std::string& file) : isOpen(ov_fopen(file.c_str(), &tune) == 0) {
-    if (!isOpen) Log("Cannot read the tune " + file);
+    if (!isOpen) Warn("Cannot read the tune " + file);
   }
   ~Tune() override {
     if (isOpen) ov_clear(&tune);
@@ -109,7 +109,7 @@ class Wave final : public Samples {
         in.seekg(size + size % 2, std::ios::cur);
       }
     }
-    if (!isOpen) Log("Cannot read the sound " + file);
+    if (!isOpen) Warn("Cannot read the sound " + file);
   }
 
   bool IsOpen() const override { return isOpen; }
@@ -309,7 +309,7 @@ SoundDevice::SoundDevice() {
     return;
   }
   if (device) alcCloseDevice(device);
-  Log("There is no sound device, so the game is silent.");
+  Warn("There is no sound device, so the game is silent.");
 }
 
 SoundDevice::~SoundDevice() = default;

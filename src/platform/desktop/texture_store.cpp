@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ranges>
 #include <utility>
 
@@ -12,10 +13,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// The largest atlas page. A smaller one is made for what the scene is still to put in pages, for
+/// the driver holds every texel of a page, filled or not.
 constexpr int kAtlasSide = 2048;
-/// None from scene to scene: a page that a scene has filled holds all of its memory, which the next
-/// scene, filling a part of it, would keep.
-constexpr std::size_t kAtlasesKept = 0;
+constexpr int kSmallestPage = 512;
+/// Pages are that many texels wide and high.
+constexpr int kPageStep = 256;
+/// The packer leaves some room between what it places.
+constexpr double kPackingSlack = 1.25;
 constexpr int kLongestSideInAtlas = 320;
 constexpr std::size_t kBudgetBytes = 112 << 20;
 constexpr auto kCatchUpTime = 4ms;
@@ -30,6 +35,14 @@ bool BelongsInAtlas(const Picture& picture) {
 /// Made only when it comes in sight, by a worker, in good time. Of those, the ones that do not
 /// share an atlas are let go again when they leave it.
 bool LoadedInSightOnly(const Picture& picture) { return picture.kind == Picture::Kind::File; }
+
+/// What the picture will take of a page, its frame included, from that level on.
+std::size_t TexelsInAtlas(const Picture& picture, int finest) {
+  const std::size_t width = static_cast<std::size_t>(picture.width >> finest) + 2;
+  const std::size_t height = static_cast<std::size_t>(picture.height >> finest) + 2;
+  // Each coarser level is a quarter of the last.
+  return width * height * 4 / 3;
+}
 
 }  // namespace
 
@@ -60,12 +73,17 @@ void TextureStore::Expect(const std::vector<PlannedPicture>& pictures, Detail ne
     return BelongsInAtlas(*each.picture) || wanted == planned.end() ||
            wanted->second < each.finest || outOfSight.contains(each.picture.get()) || detailChanged;
   });
-  while (atlases.size() > kAtlasesKept) atlases.pop_back();
-  for (Atlas& atlas : atlases) atlas.packer = SkylinePacker(kAtlasSide);
+  atlases.clear();
+  atlasTexelsAwaited = 0;
   for (const PlannedPicture& each : pictures) {
     const Picture* picture = each.picture.get();
     if (!residents.contains(picture) && !outOfSight.contains(picture)) {
       loader.Request(each.picture);
+    }
+  }
+  for (const auto& [picture, finest] : planned) {
+    if (BelongsInAtlas(*picture) && !outOfSight.contains(picture)) {
+      atlasTexelsAwaited += TexelsInAtlas(*picture, finest);
     }
   }
 }
@@ -83,6 +101,9 @@ void TextureStore::Look(const std::vector<PlannedPicture>& pictures) {
       outOfSight.insert(picture);
     } else if (outOfSight.erase(picture) > 0 && !residents.contains(picture)) {
       cameInSight.push_back(each.picture);
+      if (BelongsInAtlas(*picture)) {
+        atlasTexelsAwaited += TexelsInAtlas(*picture, planned.at(picture));
+      }
     }
   }
   Release([&](const Resident& each) {
@@ -104,7 +125,7 @@ void TextureStore::CatchUp() {
     if (wanted && !residents.contains(loaded.picture.get())) {
       Upload(loaded, finest);
       // About to be shown, so the budget makes room for it with those shown longest ago.
-      residents.at(loaded.picture.get()).lastShown = listsProvided;
+      residents.at(loaded.picture.get()).lastShown = listsSeen;
     }
     return std::chrono::steady_clock::now() < deadline;
   };
@@ -119,13 +140,14 @@ void TextureStore::CatchUp() {
 }
 
 std::vector<PlannedPicture> TextureStore::Missing(const DrawList& list) {
+  ++listsSeen;
   std::vector<PlannedPicture> missing;
   std::unordered_map<const Picture*, std::size_t> seen;
   for (const Quad& quad : list.Quads()) {
     if (!quad.picture) continue;
     const auto found = residents.find(quad.picture);
     if (found != residents.end() && quad.level >= found->second.finest) {
-      found->second.lastShown = listsProvided;
+      found->second.lastShown = listsSeen;
       continue;
     }
     const auto [known, isNew] = seen.try_emplace(quad.picture, missing.size());
@@ -144,7 +166,6 @@ std::vector<PlannedPicture> TextureStore::Missing(const DrawList& list) {
 }
 
 void TextureStore::Provide(const DrawList& list) {
-  ++listsProvided;
   const std::vector<PlannedPicture> missing = Missing(list);
   // The workers take them from the last on, while this thread begins with the first.
   for (const PlannedPicture& each : missing) {
@@ -154,10 +175,7 @@ void TextureStore::Provide(const DrawList& list) {
   }
   for (const auto& [picture, finestLevel, inSight] : missing) {
     // One drawn finer than planned is made anew: its texels are not kept.
-    if (const auto coarse = residents.find(picture.get()); coarse != residents.end()) {
-      texelsAlone -= coarse->second.ownTexels;
-      residents.erase(coarse);
-    }
+    Release(*picture);
     const auto early = std::ranges::find(aside, picture, &PictureLoader::Loaded::picture);
     if (early != aside.end()) {
       Upload(*early, finestLevel);
@@ -165,7 +183,7 @@ void TextureStore::Provide(const DrawList& list) {
     } else {
       Upload(loader.Take(picture), finestLevel);
     }
-    residents.at(picture.get()).lastShown = listsProvided;
+    residents.at(picture.get()).lastShown = listsSeen;
     ReleaseBeyondBudget();
   }
 }
@@ -180,10 +198,7 @@ bool TextureStore::Prepare(const DrawList& list, std::chrono::microseconds time)
   std::unordered_map<const Picture*, int> wanted;
   for (const auto& [picture, finestLevel, inSight] : missing) {
     wanted.emplace(picture.get(), finestLevel);
-    if (const auto coarse = residents.find(picture.get()); coarse != residents.end()) {
-      texelsAlone -= coarse->second.ownTexels;
-      residents.erase(coarse);
-    }
+    Release(*picture);
   }
   const auto takeIn = [&](PictureLoader::Loaded loaded) {
     const auto shown = wanted.find(loaded.picture.get());
@@ -192,6 +207,7 @@ bool TextureStore::Prepare(const DrawList& list, std::chrono::microseconds time)
       return;
     }
     Upload(loaded, shown->second);
+    residents.at(loaded.picture.get()).lastShown = listsSeen;
     wanted.erase(shown);
     ReleaseBeyondBudget();
   };
@@ -199,7 +215,7 @@ bool TextureStore::Prepare(const DrawList& list, std::chrono::microseconds time)
   if (atlases.empty() && std::ranges::any_of(missing, [](const PlannedPicture& each) {
         return BelongsInAtlas(*each.picture);
       })) {
-    AddAtlas();
+    AddAtlas(0);
     return false;
   }
   for (auto& loaded : std::exchange(aside, {})) takeIn(std::move(loaded));
@@ -223,14 +239,16 @@ bool TextureStore::Prepare(const DrawList& list, std::chrono::microseconds time)
 }
 
 bool TextureStore::OverBudget() const {
-  return (texelsAlone + atlases.size() * kAtlasSide * kAtlasSide) * sizeof(Texel) > kBudgetBytes;
+  std::size_t texels = texelsAlone;
+  for (const Atlas& atlas : atlases) texels += static_cast<std::size_t>(atlas.side) * atlas.side;
+  return texels * sizeof(Texel) > kBudgetBytes;
 }
 
 void TextureStore::ReleaseBeyondBudget() {
   while (OverBudget()) {
     const Resident* stalest = nullptr;
     for (const auto& [picture, each] : residents) {
-      const std::int64_t toBeat = stalest ? stalest->lastShown : listsProvided;
+      const std::int64_t toBeat = stalest ? stalest->lastShown : listsSeen;
       if (each.ownTexels > 0 && each.lastShown < toBeat) stalest = &each;
     }
     if (!stalest) return;
@@ -246,9 +264,16 @@ void TextureStore::Release(const std::function<bool(const Resident&)>& unwanted)
   });
 }
 
+void TextureStore::Release(const Picture& picture) {
+  if (const auto found = residents.find(&picture); found != residents.end()) {
+    texelsAlone -= found->second.ownTexels;
+    residents.erase(found);
+  }
+}
+
 void TextureStore::Upload(const PictureLoader::Loaded& loaded, int finest) {
   const auto& [picture, levels] = loaded;
-  if (!levels.complaint.empty()) Log(levels.complaint);
+  if (!levels.complaint.empty()) Warn(levels.complaint);
   Resident resident{.picture = picture, .finest = finest, .opaque = levels.opaque};
   for (const auto& [bitmap, scale] : levels.all) {
     Region& region = resident.levels.emplace_back();
@@ -262,21 +287,28 @@ void TextureStore::Upload(const PictureLoader::Loaded& loaded, int finest) {
 
 TextureStore::Region TextureStore::PutInAtlas(const Bitmap& bitmap) {
   const Bitmap padded = bitmap.Padded();
+  atlasTexelsAwaited -= std::min(atlasTexelsAwaited, padded.texels.size());
   for (std::size_t i = 0;; ++i) {
-    if (i == atlases.size()) AddAtlas();
+    if (i == atlases.size()) AddAtlas(std::max(padded.width, padded.height));
     const auto spot = atlases[i].packer.Place(padded.width, padded.height);
     if (!spot) continue;
     SDL_Texture* texture = atlases[i].texture.get();
     const SDL_Rect area{spot->x, spot->y, padded.width, padded.height};
     SDL_UpdateTexture(texture, &area, padded.texels.data(), PitchOf(padded));
     const Vec2 inside{static_cast<float>(spot->x + 1), static_cast<float>(spot->y + 1)};
-    return {texture, inside / kAtlasSide, Vec2{1, 1} / kAtlasSide};
+    const auto side = static_cast<float>(atlases[i].side);
+    return {texture, inside / side, Vec2{1, 1} / side};
   }
 }
 
-void TextureStore::AddAtlas() {
-  atlases.push_back({MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, kAtlasSide, kAtlasSide),
-                     SkylinePacker(kAtlasSide)});
+void TextureStore::AddAtlas(int atLeast) {
+  // What is still to come, and the one that comes now, which may not have been planned.
+  const auto awaited = static_cast<double>(atlasTexelsAwaited + atLeast * atLeast);
+  const int fits = static_cast<int>(std::ceil(std::sqrt(awaited * kPackingSlack)));
+  const int rounded = (std::max({fits, atLeast, kSmallestPage}) + kPageStep - 1) / kPageStep;
+  const int side = std::min(rounded * kPageStep, kAtlasSide);
+  atlases.push_back(
+      {MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, side, side), SkylinePacker(side), side});
 }
 
 TextureStore::Region TextureStore::PutAlone(const Bitmap& bitmap, Resident& owner) {

@@ -17,10 +17,27 @@ using SdlTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
 /// Throws a `Failure` when the renderer cannot make it.
 SdlTexture MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height);
 
-/// Keeps pictures in the renderer's textures: small ones together in atlases, others alone, each
-/// from the finest level that is drawn of it on. A picture of the data folder is made once it comes
-/// in sight, and one alone is let go when it leaves it. When a scene has more than its budget of
-/// memory, those alone that were shown longest ago go.
+/// Keeps pictures in the renderer's textures: small ones together in atlas pages, others alone,
+/// each from the finest level that is drawn of it on.
+///
+/// The life of a picture in the store:
+/// - Planned. `Expect` takes a scene's plan: each picture, the finest level drawn of it, and
+///   whether it is in sight. A file out of sight waits until `Look` finds it in sight or a list
+///   draws it; the others are asked of the workers at once.
+/// - Taken in, alone or in a page, in one of three ways: `CatchUp` takes what the workers have made
+///   for a few milliseconds of a frame; `Prepare` takes a new scene's first picture within the time
+///   given, making one itself that no worker has begun; `Provide` makes at once what a list draws
+///   and is missing, or is drawn finer than it is held (that one is made anew).
+/// - Shown. Each list that `Prepare` or `Provide` sees marks what it draws as shown with it, and a
+///   picture that `CatchUp` takes in counts as shown with the last list, for it is about to be.
+/// - Let go, which is the only way out:
+///   - by `Expect`, every picture in a page (the pages are made anew, each sized to what the scene
+///     has still to put in one), and those alone that the new plan leaves out, plans finer, or has
+///     out of sight, or all when the detail changes;
+///   - by `Look`, a file alone that has gone out of sight; in a page it stays until the next scene;
+///   - by `CatchUp`, one that nothing else holds any more;
+///   - beyond the budget of memory, those alone that were shown longest ago, but never one of the
+///     list in hand.
 class TextureStore {
  public:
   /// Where one level of a picture lies.
@@ -42,13 +59,14 @@ class TextureStore {
 
   explicit TextureStore(SDL_Renderer* renderer) : renderer(renderer) {}
 
-  /// Releases all other pictures, and begins to load these in this order, but for files out of
-  /// sight.
+  /// Begins a scene: lets go of what it does not keep (see above), and begins to load these in this
+  /// order, but for files out of sight.
   void Expect(const std::vector<PlannedPicture>& pictures, Detail newDetail);
-  /// Of the expected pictures, releases those alone that have gone out of sight, and begins to
-  /// load, first of all, the files that have come in sight.
+  /// Of the expected pictures, lets go of the files alone that have gone out of sight, and begins
+  /// to load, first of all, the files that have come in sight.
   void Look(const std::vector<PlannedPicture>& pictures);
-  /// Takes in what has been loaded meanwhile, for a small part of a frame's time.
+  /// Lets go of what nothing else holds, and takes in what has been loaded meanwhile, for a small
+  /// part of a frame's time.
   void CatchUp();
   /// Loads what the list shows and is not here yet, finer levels included, however long that
   /// takes.
@@ -66,15 +84,19 @@ class TextureStore {
   struct Atlas {
     SdlTexture texture;
     SkylinePacker packer;
+    int side = 0;
   };
 
   /// The pictures that the list shows and that are not here, with the finest level drawn.
   std::vector<PlannedPicture> Missing(const DrawList& list);
   void Upload(const PictureLoader::Loaded& loaded, int finest);
+  /// The one way out of the store, for those that are unwanted or for one.
   void Release(const std::function<bool(const Resident&)>& unwanted);
+  void Release(const Picture& picture);
   void ReleaseBeyondBudget();
   bool OverBudget() const;
-  void AddAtlas();
+  /// Sized to what is still to come to the pages, and to hold a square of that side.
+  void AddAtlas(int atLeast);
   Region PutInAtlas(const Bitmap& bitmap);
   Region PutAlone(const Bitmap& bitmap, Resident& owner);
 
@@ -89,7 +111,9 @@ class TextureStore {
   /// drawn.
   std::unordered_set<const Picture*> outOfSight;
   std::size_t texelsAlone = 0;
-  std::int64_t listsProvided = 0;
+  /// What the pictures that are planned in sight and not in a page yet will take of one.
+  std::size_t atlasTexelsAwaited = 0;
+  std::int64_t listsSeen = 0;
   Detail detail = Detail::Full;
   PictureLoader loader;
 };

@@ -101,7 +101,7 @@ void Window::SwitchFullScreen() {
   };
   if (FullScreen()) {
     if (SDL_SetWindowFullscreen(self, 0) != 0) {
-      return Log("Cannot leave the full screen: " + std::string(SDL_GetError()));
+      return Warn("Cannot leave the full screen: " + std::string(SDL_GetError()));
     }
     return restore();
   }
@@ -120,7 +120,7 @@ void Window::SwitchFullScreen() {
     SDL_SetWindowSize(self, desktop.w, desktop.h);
   }
   if (SDL_SetWindowFullscreen(self, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-    Log("Cannot switch to the full screen: " + std::string(SDL_GetError()));
+    Warn("Cannot switch to the full screen: " + std::string(SDL_GetError()));
     restore();
   }
 }

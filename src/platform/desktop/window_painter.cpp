@@ -26,13 +26,18 @@ void WindowPainter::Expect(const std::vector<PlannedPicture>& pictures, Detail d
 }
 
 void WindowPainter::LetGoOfReleased() {
-  // The driver holds the textures of its last drawing until it draws again, and a new scene draws
-  // nothing until its first picture is in: one clear texel, drawn out of sight and read back, lets
+  // The driver holds the textures of its last drawing until it draws again, and some keep the last
+  // texture that was drawn with until another one is. A new scene draws nothing until its first
+  // picture is in, so a clear texel of a texture of its own, drawn out of sight and read back, lets
   // the old scene's go before the new one's are made. The frame that is shown clears it.
+  if (!clearTexel) {
+    clearTexel = MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const Texel clear = 0;
+    SDL_UpdateTexture(clearTexel.get(), nullptr, &clear, sizeof clear);
+    SDL_SetTextureBlendMode(clearTexel.get(), premultiplied);
+  }
   const SDL_Rect texel{0, 0, 1, 1};
-  SDL_SetRenderDrawBlendMode(renderer, premultiplied);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-  SDL_RenderFillRect(renderer, &texel);
+  SDL_RenderCopy(renderer, clearTexel.get(), nullptr, &texel);
   Texel read = 0;
   SDL_RenderReadPixels(renderer, &texel, kTexelFormat, &read, sizeof read);
 }

@@ -47,6 +47,8 @@ class WindowPainter {
   TextureStore store;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
+  /// Drawn to let go of the textures drawn before; made when it is first needed.
+  SdlTexture clearTexel;
 };
 
 }  // namespace platform

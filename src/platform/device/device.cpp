@@ -23,7 +23,7 @@ void Vibrate(const VibrationPattern& pattern) {
 bool OpenAddress(const std::string& address) {
   const auto& open = CurrentDevice().openAddress;
   if (open && open(address)) return true;
-  Log("Nothing could open " + address);
+  Warn("Nothing could open " + address);
   return false;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/graphics/compose.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 #include <variant>
@@ -111,6 +112,20 @@ void ComposeFrame(DrawList& list, int width, int height) {
 std::optional<Vec2> CameraDestination() {
   const Ref<Camera> camera = Camera::Main();
   return camera ? Destination(*camera) : std::nullopt;
+}
+
+std::optional<Vec2> CameraPosition() {
+  const Ref<Camera> camera = Camera::Main();
+  return camera ? std::optional(camera->Object().Position().Xy()) : std::nullopt;
+}
+
+bool CameraGoneFar(std::optional<Vec2> from) {
+  constexpr float kFar = 0.25f;
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || !from) return false;
+  const Vec2 shift = camera->Object().Position().Xy() - *from;
+  const Rect view = camera->View();
+  return std::abs(shift.x) >= kFar * view.width || std::abs(shift.y) >= kFar * view.height;
 }
 
 Rect Sight(int width, int height) {

@@ -19,6 +19,11 @@ std::vector<PlannedPicture> RehearseScene(int width, int height, Rect sight);
 std::vector<PlannedPicture> RehearseScene(int width, int height);
 /// Where the main camera's animation is taking it, in the world; nothing while none is.
 std::optional<Vec2> CameraDestination();
+/// Where the main camera is in the world; nothing without one.
+std::optional<Vec2> CameraPosition();
+/// Whether the main camera has gone from there by as much as a quarter of its view, as far as what
+/// a glide leaves behind is let go on the way.
+bool CameraGoneFar(std::optional<Vec2> from);
 /// The pixels of an output of that size that the main camera shows now and will show on its way
 /// to where its animation ends, with a margin for what comes near the edges.
 Rect Sight(int width, int height);

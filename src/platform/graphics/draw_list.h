@@ -17,6 +17,8 @@ struct Quad {
   /// left and lower right corners go.
   std::array<Vec2, 4> corners;
   Texel color = 0;  ///< premultiplied
+
+  bool operator==(const Quad&) const = default;
 };
 
 /// A picture that a scene will draw, and the finest of its levels that it draws.

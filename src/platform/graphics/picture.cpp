@@ -44,7 +44,7 @@ Bitmap Picture::Cook(std::string& complaint) const {
 Bitmap Picture::MakeBitmap() const {
   std::string complaint;
   Bitmap bitmap = Cook(complaint);
-  if (!complaint.empty()) Log(complaint);
+  if (!complaint.empty()) Warn(complaint);
   return bitmap;
 }
 

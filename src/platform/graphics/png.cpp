@@ -72,7 +72,7 @@ std::optional<Bitmap> ReadPng(std::string_view bytes) {
 TexturePtr DecodePng(std::string_view bytes) {
   std::optional<Bitmap> bitmap = ReadPng(bytes);
   if (!bitmap) {
-    Log("Refused a picture: it is not a PNG file of a reasonable size");
+    Warn("Refused a picture: it is not a PNG file of a reasonable size");
     return nullptr;
   }
   return std::make_shared<Texture>(std::move(*bitmap));

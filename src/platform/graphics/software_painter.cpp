@@ -94,7 +94,7 @@ Bitmap SoftwarePainter::Paint(const DrawList& list) {
     Levels& levels = entry->second;
     if (isNew) {
       levels = picture->MakeLevels(Detail::Full);
-      if (!levels.complaint.empty()) Log(levels.complaint);
+      if (!levels.complaint.empty()) Warn(levels.complaint);
     }
     PaintQuad(quad, &levels.all[quad.level], output);
   }

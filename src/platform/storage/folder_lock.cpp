@@ -49,7 +49,7 @@ bool HoldSaveFolder() {
   const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (file < 0) {
     // A folder that cannot be read locks nobody out; the store will say what it can.
-    Log("The save folder cannot be locked: " + folder);
+    Warn("The save folder cannot be locked: " + folder);
     return true;
   }
   if (flock(file, LOCK_EX | LOCK_NB) != 0) {
@@ -57,7 +57,7 @@ bool HoldSaveFolder() {
     close(file);
     if (reason == EWOULDBLOCK) return false;
     // As on a file system that has no locks: only another copy's lock keeps this one out.
-    Log("The save folder cannot be locked: " + folder + ": " + std::strerror(reason));
+    Warn("The save folder cannot be locked: " + folder + ": " + std::strerror(reason));
     return true;
   }
   lock.file = file;
@@ -71,7 +71,7 @@ void LeaveNoteForLaterCopies(std::string_view note) {
     // A new file in the place of the old one, so that a reader finds one note or the other.
     WriteFile(SaveFilePath(kNoteFile), note);
   } catch (const Failure& failure) {
-    Log(std::string("No note could be left in the save folder: ") + failure.what());
+    Warn(std::string("No note could be left in the save folder: ") + failure.what());
   }
 }
 

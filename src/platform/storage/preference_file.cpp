@@ -94,11 +94,11 @@ PreferenceFile::PreferenceFile(std::string filePath, Values& values) : path(std:
   if (MeansDamage(result) && SetAside(copied)) result = OpenToWrite(values);
   if (result == SQLITE_OK) {
     if (copied)
-      Log("A log beside the preferences was applied; they were kept as " + path + kAsFound);
+      Warn("A log beside the preferences was applied; they were kept as " + path + kAsFound);
     return;
   }
 
-  Log("Nothing can be saved in " + path + ": " + sqlite3_errstr(result));
+  Warn("Nothing can be saved in " + path + ": " + sqlite3_errstr(result));
   trouble = result;
   if (OpenToRead(values) != SQLITE_OK) values.clear();
   Close();
@@ -159,7 +159,7 @@ bool PreferenceFile::CopyAsFound() const {
     if (copied && present(path + log)) copied = fs::copy_file(path + log, copy + log, error);
   }
   if (copied) return true;
-  Log("The preferences could not be copied before their log was applied: " + error.message());
+  Warn("The preferences could not be copied before their log was applied: " + error.message());
   RemoveWithLogs(copy);
   return false;
 }
@@ -187,7 +187,7 @@ bool PreferenceFile::SetAside(bool copied) {
   for (const char* log : kLogs) std::rename((kept + log).c_str(), (aside + log).c_str());
   RemoveWithLogs(path);
   std::remove((path + "-shm").c_str());
-  Log("The preferences were damaged, and have been set aside as " + aside);
+  Warn("The preferences were damaged, and have been set aside as " + aside);
   return true;
 }
 
@@ -200,7 +200,7 @@ bool PreferenceFile::Write(const std::set<std::string>& keys, const Values& valu
   if (result == SQLITE_OK) result = Run("COMMIT");
   if (result == SQLITE_OK) return true;
 
-  Log(std::string("The preferences could not be saved: ") + sqlite3_errstr(result));
+  Warn(std::string("The preferences could not be saved: ") + sqlite3_errstr(result));
   // What the disk refuses, as opposed to what the database itself rejects.
   const int kind = result & 0xff;
   if (kind == SQLITE_FULL || kind == SQLITE_IOERR || kind == SQLITE_READONLY) trouble = result;

@@ -136,6 +136,8 @@ void Zombie::SetCanMove(bool move) {
     pausedVelocity = r2d->Velocity();
     Halt();
   }
+  // One that stands still does not walk on the spot.
+  if (animator) animator->speed = move ? look.rotationAnimationSpeed : 0;
   Entity::SetCanMove(move);
 }
 

@@ -15,6 +15,17 @@ using platform::Ease;
 using Map = ProgressMap;
 using Field = Ref<SceneObject> Map::*;
 
+/// Shows the plate of the controller's caption whenever the caption is drawn, which begins as the
+/// camera sets off for the map. So it stands on the screen, not in the room.
+class CaptionPlate : public platform::Component {
+ public:
+  explicit CaptionPlate(Ref<presstoplay> controller) : controller(controller) {}
+  void GuiPass() override { Object().Child(0).SetActive(controller->showProgressText); }
+
+ private:
+  Ref<presstoplay> controller;
+};
+
 /// The middle of the sheet, in the room.
 constexpr Vec2 kSheet{0, 0.55f};
 
@@ -181,7 +192,10 @@ void BuildProgressMap(presstoplay& controller) {
         AddSparkles(room, site.name + std::string("Highlight"), kSheet + site.at, {1.7f, 1.7f});
   }
   // The controller writes its caption on this.
-  kit::AddImage(canvas, "CaptionPlate", "Sprites/Kit/DarkBox", {0, -452}, {520, 80});
+  SceneObject& caption = kit::ScreenCanvas("CaptionCanvas", "Hud", 1);
+  kit::AddImage(caption, "CaptionPlate", "Sprites/Kit/DarkBox", {0, -452}, {520, 80})
+      .SetActive(false);
+  caption.Add<CaptionPlate>(controller);
   map.progressMapGoBackButton =
       kit::AddButton(canvas, "ProgressMapGoBackButton", "GoBack", {-750, -462}, kit::kButtonSize,
                      kit::Paint::Wood, [&] { controller.ProgressmapBack(); });

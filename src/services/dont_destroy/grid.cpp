@@ -1,17 +1,13 @@
-#include "playfield/grid.h"
-
 #include <algorithm>
 #include <array>
-#include <iterator>
 
-#include "platform/random.h"
 #include "services/dont_destroy.h"
 #include "services/wex_helper.h"
 
+// The grid's work is done in playfield/routes/grid.h; these are the store's words for it.
+
 namespace wex {
 namespace {
-
-using Edge = DontDestroy::DONT_DESTROY_GRID_EDGE;
 
 struct ForbiddenArea {
   int firstColumn, lastColumn, lastRow;
@@ -20,118 +16,50 @@ struct ForbiddenArea {
 constexpr std::array<ForbiddenArea, 4> kForbiddenAreas{
     {{0, 6, 5, "1st"}, {11, 29, 6, "2nd"}, {34, 36, 6, "3rd"}, {37, kGridColumns, 7, "4th"}}};
 
-/// Draws evenly among the indexes below `count` that fit.
-template <class Fits>
-std::optional<int> DrawIndex(std::size_t count, Fits fits) {
-  const int size = static_cast<int>(count);
-  int first = 0;
-  while (first < size && !fits(first)) ++first;
-  if (first == size) return std::nullopt;
-  for (;;) {
-    if (const int index = platform::RandomInt(0, size); fits(index)) return index;
-  }
-}
-
-Edge DrawEdgeUpTo(Edge last) {
-  return static_cast<Edge>(
-      platform::RandomInt(static_cast<int>(Edge::BOTTOM), static_cast<int>(last) + 1));
-}
-
 }  // namespace
 
-void DontDestroy::CalculateGrid(const Rect& backgroundBounds) {
-  grid.extents = backgroundBounds.Size() / 2;
-  grid.blockWidth = backgroundBounds.width / GRID_BLOCKS_PER_ROW;
-  grid.blockHeight = backgroundBounds.height / GRID_ROWS;
-}
+void DontDestroy::CalculateGrid(const Rect& backgroundBounds) { grid.Measure(backgroundBounds); }
 
 bool DontDestroy::SetGridMap(MapRows rows) {
-  grid.map = std::move(rows);
-  const bool hasRows = !grid.map.empty();
-  grid.topChars = hasRows ? grid.map.front() : "";
-  grid.bottomChars = hasRows ? grid.map.back() : "";
-  grid.leftEdgeOfMap = GetCharArrayForColumnAtXPosition(0);
-  grid.rightEdgeOfMap = GetCharArrayForColumnAtXPosition(std::ssize(grid.topChars) - 1);
-  GetListOfValidMapLocations();
+  const bool hasRows = grid.Install(std::move(rows));
   for (const std::string& row : grid.map) WexHelper::AddDebug(row);
   return hasRows;
 }
 
-std::string DontDestroy::GetCharArrayForColumnAtXPosition(int x) const {
-  std::string column;
-  for (int y = 0; y < std::ssize(grid.map); ++y) column += CellAt(grid.map, x, y);
-  return column;
-}
+std::string DontDestroy::GetCharArrayForColumnAtXPosition(int x) const { return grid.Column(x); }
 
-void DontDestroy::GetListOfValidMapLocations() {
-  for (auto* list : {&grid.validMapLocations, &grid.validPlayerMapLocations}) {
-    list->clear();
-    list->reserve(kGridCells);
-  }
-  for (int y = 0; y < GRID_ROWS; ++y) {
-    for (int x = 0; x < GRID_BLOCKS_PER_ROW; ++x) {
-      const char cell = CellAt(grid.map, x, y);
-      if (IsImpassable(cell)) continue;
-      grid.validPlayerMapLocations.push_back({x, y});
-      if (cell != kVegetationCell) grid.validMapLocations.push_back({x, y});
-    }
-  }
-}
+void DontDestroy::GetListOfValidMapLocations() { grid.ListValidCells(); }
 
-Vec2 DontDestroy::GetLocationPoint(int x, int y) const {
-  return {static_cast<float>(x) * grid.blockWidth - grid.extents.x + grid.blockWidth / 2,
-          grid.extents.y - static_cast<float>(y) * grid.blockHeight - grid.blockHeight / 2};
-}
+Vec2 DontDestroy::GetLocationPoint(int x, int y) const { return grid.CentreOf(x, y); }
 
 std::optional<IntPoint> DontDestroy::GetMapXAndY(float x, float y) const {
-  if (!Rect::Around({}, grid.extents * 2).Contains({x, y})) return std::nullopt;
-  return IntPoint{static_cast<int>(floorf((x + grid.extents.x) / grid.blockWidth)),
-                  static_cast<int>(floorf((grid.extents.y - y) / grid.blockHeight))};
+  return grid.CellOf(x, y);
 }
 
 std::optional<IntPoint> DontDestroy::GetRandomValidMapLocation(bool forPlayerOrBonus) const {
-  const auto& cells = forPlayerOrBonus ? grid.validPlayerMapLocations : grid.validMapLocations;
-  const auto index = DrawIndex(cells.size(), [&](int i) {
-    return !forPlayerOrBonus || CellAt(grid.map, cells[i].x, cells[i].y) != kBuildingCell;
-  });
-  if (index) return cells[*index];
-  if (forPlayerOrBonus) WexHelper::AddDebug("DD::GRVML, the map has no cell for player or bonus");
-  return std::nullopt;
+  const auto cell = grid.RandomValidCell(forPlayerOrBonus);
+  if (!cell && forPlayerOrBonus) {
+    WexHelper::AddDebug("DD::GRVML, the map has no cell for player or bonus");
+  }
+  return cell;
 }
 
-std::optional<IntPoint> DontDestroy::GetRandomLocationOnOutsideEdge(Edge edge) const {
-  if (grid.map.empty()) return std::nullopt;
-  if (edge == Edge::ANY) edge = DrawEdgeUpTo(Edge::RIGHT);
-  if (edge == Edge::ANY_BUT_RIGHT) edge = DrawEdgeUpTo(Edge::TOP);
-  switch (edge) {
-    case Edge::BOTTOM:
-      return GetValidMapPosition(grid.bottomChars, std::ssize(grid.map) - 1, false);
-    case Edge::LEFT:
-      return GetValidMapPosition(grid.leftEdgeOfMap, 0, true);
-    case Edge::TOP:
-      return GetValidMapPosition(grid.topChars, 0, false);
-    case Edge::RIGHT:
-      return GetValidMapPosition(grid.rightEdgeOfMap, GRID_BLOCKS_PER_ROW - 1, true);
-    default:
-      return std::nullopt;
-  }
+std::optional<IntPoint> DontDestroy::GetRandomLocationOnOutsideEdge(GridEdge edge) const {
+  return grid.RandomEntryCell(edge);
 }
 
 std::optional<IntPoint> DontDestroy::GetValidMapPosition(std::string_view edge, int fixed,
                                                          bool fixedIsX) {
-  const auto index = DrawIndex(edge.size(), [&](int i) { return !IsImpassable(edge[i]); });
-  if (!index) return std::nullopt;
-  return fixedIsX ? IntPoint{fixed, *index} : IntPoint{*index, fixed};
+  return Grid::RandomEntryCellOf(edge, fixed, fixedIsX);
 }
 
 bool DontDestroy::IsValidMapPosition(std::optional<IntPoint> cell, bool includeBuildings) const {
-  return cell && IsWalkable(CellAt(grid.map, cell->x, cell->y), includeBuildings);
+  return grid.IsValid(cell, includeBuildings);
 }
 
 bool DontDestroy::IsValidMapPositionForFriendlies(std::optional<IntPoint> cell,
                                                   bool includeBuildings) const {
-  if (includeBuildings) return IsValidMapPosition(cell, true);
-  return cell && !IsImpassable(CellAt(grid.map, cell->x, cell->y));
+  return grid.IsValidForFriendlies(cell, includeBuildings);
 }
 
 std::optional<Vec3> DontDestroy::GetValidBonusPosition(int tag) {

@@ -51,7 +51,7 @@ std::optional<int> Unbind(const std::string& text, const std::string& operation,
 /// nothing in this run, and stays as it is for a later one, or for whoever mends it.
 bool Damaged(const std::string& key) {
   if (!EncryptedPrefsStore::HasKey(key) || platform::prefs::HoldsInt(key)) return false;
-  platform::Log("The stored " + key + " is damaged: it counts as 0 now, and is kept as it is");
+  platform::Warn("The stored " + key + " is damaged: it counts as 0 now, and is kept as it is");
   return true;
 }
 

@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "bonuses/bonus_creator.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/renderer.h"
 #include "platform/random.h"
 #include "platform/scene/scene.h"
 #include "platform/strings.h"
@@ -55,6 +58,30 @@ const Template& TemplateFor(Kind kind, const GameLogic::Templates& templates) {
     default:
       return templates.health;
   }
+}
+
+/// What the object and those of its children that are switched on draw, in the world; none for
+/// what stands behind the camera, which is not drawn.
+std::optional<Rect> DrawnBounds(const SceneObject& object) {
+  const auto camera = platform::Camera::Main();
+  if (!object.ActiveInScene() || (camera && object.Position().z <= camera->Object().Position().z)) {
+    return std::nullopt;
+  }
+  std::optional<Rect> all;
+  const auto add = [&](const Rect& rect) {
+    if (!all) return void(all = rect);
+    const float left = std::min(all->x, rect.x);
+    const float bottom = std::min(all->y, rect.y);
+    all = Rect{left, bottom, std::max(all->Max().x, rect.Max().x) - left,
+               std::max(all->Max().y, rect.Max().y) - bottom};
+  };
+  if (const auto renderer = object.Get<platform::Renderer>(); renderer && renderer->Running()) {
+    add(renderer->Bounds());
+  }
+  for (const SceneObject* child : object.Children()) {
+    if (const auto bounds = DrawnBounds(*child)) add(*bounds);
+  }
+  return all;
 }
 
 }  // namespace
@@ -144,10 +171,27 @@ bool GameLogic::MoveToFreeSpot(SceneObject& item, Vec3 firstChoice) const {
   for (int draws = 0; spot && draws < kMostDraws; ++draws) {
     item.SetPosition(spot->Xy());
     const Vec2 onScreen = platform::Camera::Main()->WorldToScreen(spot->Xy());
-    if (!IsLocationNearProperty(item) && !UnderGUI(onScreen, true, true)) return true;
+    if (!IsLocationNearProperty(item) && !UnderGUI(onScreen, true, true) &&
+        !UnderScoreDisplays(item)) {
+      return true;
+    }
     spot = DontDestroy::Instance->GetValidBonusPosition(0);
   }
   return false;
+}
+
+bool GameLogic::UnderScoreDisplays(const SceneObject& item) const {
+  // The strip and the circle of the HUD are not all of it: the score and the count of zombies
+  // stand at the top of the map, and an item under them could not be seen.
+  const auto drawn = DrawnBounds(item);
+  if (!drawn) return false;
+  return std::ranges::any_of(
+      std::array{objects.playerScoreSceneObject, objects.zombiesLeftSinglePlayerSceneObject,
+                 objects.zombiesLeftMultiplayerSceneObject},
+      [&](const Ref<SceneObject>& display) {
+        const auto shown = display ? DrawnBounds(*display) : std::nullopt;
+        return shown && shown->Overlaps(*drawn);
+      });
 }
 
 Ref<SceneObject> GameLogic::InstantiateBonusItem(float x, float y, Kind bonusType) {

@@ -43,7 +43,7 @@ bool LanBeacon::Start(bool asBroadcaster) {
   const sockaddr_in own =
       ToSocket({0, broadcasting ? std::uint16_t{} : Config().network.beaconPort});
   if (bind(socket, reinterpret_cast<const sockaddr*>(&own), sizeof own) == 0) return true;
-  Log("The LAN beacon cannot have its port.");
+  Warn("The LAN beacon cannot have its port.");
   Stop();
   return false;
 }

@@ -9,7 +9,7 @@ namespace platform {
 struct Address;
 
 /// Broadcasts a short text on the LAN twice a second, out of every interface, or listens for one.
-/// To be extended.
+/// A game derives from it to hear the texts (`OnBeaconHeard`) and to say its own (`PayloadFor`).
 class LanBeacon : public Component {
  public:
   ~LanBeacon() override;

@@ -45,8 +45,9 @@ struct MatchInfo {
 };
 
 /// Links a server, or a host (a server with its own local client), to a client: across the LAN, or
-/// through the matchmaker, whose server relays. To be extended. It is pumped at the start of each
-/// frame while its object is on, and its links end with it.
+/// through the matchmaker, whose server relays. A game derives from it, and learns what happened
+/// through the `On...` calls. It is pumped at the start of each frame while its object is on, and
+/// its links end with it.
 class LinkManager : public Component {
  public:
   using Handler = std::function<void(const LinkMessage&)>;

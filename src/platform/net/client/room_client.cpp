@@ -186,7 +186,7 @@ Room RoomClient::CreateRoom(const std::string& name, const RoomOptions& options)
   return {name, options};
 }
 
-void RoomClient::ReportError(const std::string& text) { Log(text); }
+void RoomClient::ReportError(const std::string& text) { Warn(text); }
 
 void RoomClient::SetState(RoomClientState newState) {
   if (std::exchange(state, newState) != newState && stateChanged) stateChanged(newState);

@@ -79,7 +79,7 @@ void ServerLink::KeepLooking() {
   if (lookUp && lookUp->Done()) {
     if (const auto address = lookUp->Result()) Connect(*address);
     if (const std::string error = lookUp->Error(); !error.empty() && searches == 1) {
-      Log("The room server is not looked for: " + error + ".");
+      Warn("The room server is not looked for: " + error + ".");
     }
     lookUp.reset();
   }

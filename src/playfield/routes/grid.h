@@ -4,11 +4,16 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "playfield/int_point.h"
 #include "playfield/location.h"
 #include "services/vocabulary.h"
+
+// Route planning lives in this folder: the grid and its cells here, the search in search.h, and the
+// queues of zombies that wait for a route in planner.h. `DontDestroy` holds the grid and the queues
+// for the whole run, and its operations on them, like `WexHelper`'s on the search, call these.
 
 namespace wex {
 
@@ -45,6 +50,16 @@ constexpr int CellDistance(int x, int y, int targetX, int targetY) {
 /// Whatever the map does not cover is an obstacle.
 char CellAt(const MapRows& map, int x, int y);
 
+/// Which edge of the map a zombie comes in by.
+enum class GridEdge {
+  ANY = 0,
+  BOTTOM = 1,
+  LEFT = 2,
+  TOP = 3,
+  RIGHT = 4,
+  ANY_BUT_RIGHT = 5,
+};
+
 /// The map as it lies over the background, centred on the world's origin.
 struct Grid {
   Vec2 extents;  ///< half the background's size
@@ -54,10 +69,32 @@ struct Grid {
   std::string topChars, leftEdgeOfMap, rightEdgeOfMap, bottomChars;
   std::vector<IntPoint> validMapLocations;
   std::vector<IntPoint> validPlayerMapLocations;
-};
 
-/// A best-first search whose cost is the count of expansions, with ties going to the newest node.
-/// When the target cannot be reached, the route ends at the last node expanded.
-Route SearchRoute(const MapRows& map, const Location& start, const Location& target, bool friendly);
+  /// Only the size counts.
+  void Measure(const Rect& backgroundBounds);
+  /// Takes the rows, their edges and the cells that each may use. False when there are no rows.
+  bool Install(MapRows rows);
+  /// Column x of every row, top first.
+  std::string Column(int x) const;
+  void ListValidCells();
+
+  /// The centre of a cell, in the world.
+  Vec2 CentreOf(int x, int y) const;
+  /// The cell of a point of the world; none off the grid.
+  std::optional<IntPoint> CellOf(float x, float y) const;
+  /// The cell of an object's position, as the search takes it.
+  std::optional<Location> LocationOf(Ref<SceneObject> object) const;
+  /// Whether an ordinary zombie may stand on it, or with `includeBuildings` a friendly one.
+  bool IsValid(std::optional<IntPoint> cell, bool includeBuildings) const;
+  bool IsValidForFriendlies(std::optional<IntPoint> cell, bool includeBuildings) const;
+
+  // Random draws. Each gives none when no cell fits.
+  /// A zombie's, or one for the player or a bonus, which is never a building.
+  std::optional<IntPoint> RandomValidCell(bool forPlayerOrBonus) const;
+  /// A cell of that edge that a zombie may come in by; ANY and ANY_BUT_RIGHT draw the edge first.
+  std::optional<IntPoint> RandomEntryCell(GridEdge edge) const;
+  /// One of the cells of `edge` that is neither obstacle nor water, the other coordinate `fixed`.
+  static std::optional<IntPoint> RandomEntryCellOf(std::string_view edge, int fixed, bool fixedIsX);
+};
 
 }  // namespace wex

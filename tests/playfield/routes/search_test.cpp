@@ -1,6 +1,7 @@
+#include "playfield/routes/search.h"
+
 #include <gtest/gtest.h>
 
-#include "playfield/grid.h"
 #include "services/wex_helper.h"
 #include "support/plain_route_search.h"
 

@@ -1,9 +1,9 @@
+#include "playfield/routes/search.h"
+
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <utility>
-
-#include "playfield/grid.h"
 
 namespace wex {
 namespace {
@@ -107,6 +107,31 @@ Route SearchRoute(const MapRows& map, const Location& start, const Location& tar
   route.push_back(start);
   for (std::size_t i = 0; i + 1 < route.size(); ++i) route[i].Parent = &route[i + 1];
   return route;
+}
+
+std::vector<Location> WalkableNeighbours(int x, int y, const MapRows& map, bool friendly) {
+  std::vector<Location> squares;
+  squares.reserve(kNeighbourSteps.size());
+  for (const IntPoint step : kNeighbourSteps) {
+    const Location next{.X = x + step.x, .Y = y + step.y};
+    if (IsWalkable(CellAt(map, next.X, next.Y), friendly)) squares.push_back(next);
+  }
+  return squares;
+}
+
+int LowestF(const std::vector<Location>& list) {
+  return list.empty() ? -1 : std::ranges::min_element(list, {}, &Location::F)->F;
+}
+
+const Location* FirstWithF(const std::vector<Location>& list, int f) {
+  const auto found = std::ranges::find(list, f, &Location::F);
+  return found == list.end() ? nullptr : &*found;
+}
+
+const Location* FirstOnCellOf(const std::vector<Location>& list, const Location& location) {
+  const auto found = std::ranges::find_if(
+      list, [&](const Location& each) { return each.X == location.X && each.Y == location.Y; });
+  return found == list.end() ? nullptr : &*found;
 }
 
 }  // namespace wex
