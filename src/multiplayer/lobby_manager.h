@@ -233,6 +233,9 @@ class LobbyManager : public MatchLink {
   std::uint64_t _currentMatchID = 0;
   bool gameBegun = false;
   platform::TaskId readyDeadline = 0;
+  /// The addresses of those who were let go for saying nothing, the latest last: a host turns them
+  /// away when they come back.
+  std::vector<std::string> silentGuests;
 };
 
 }  // namespace wex

@@ -19,6 +19,15 @@ constexpr int kMostPacketsASecond = 2000;
 /// Lines of one kind in the log, at once and a second after that.
 constexpr int kMostLinesAtOnce = 5;
 constexpr int kMostLinesASecond = 3;
+/// The share of all places that is kept free for newcomers, by letting idle clients go: one in 64.
+constexpr int kSpareShare = 64;
+/// The addresses that a room remembers of guests who heard nothing in it.
+constexpr std::size_t kMostPassedOver = 16;
+/// Room counts are told no more often than this, whatever comes and goes in between.
+constexpr std::uint32_t kRoomCountInterval = 250;
+/// While fewer than twice those are free, an address with so many clients is told that the server
+/// is full.
+constexpr int kMostPerAddressWhenCrowded = 8;
 using protocol::kCreator;
 
 /// A short text that is safe to pass on and to log; null for anything else.
@@ -51,11 +60,15 @@ RoomServer::Client::Client(Peer peer, std::uint32_t now)
       idleSince(now) {}
 
 void RoomServer::Poll() {
+  pollTime = NetworkMilliseconds();
   endpoint->Poll({
       .connected =
           [&](Peer peer) {
+            Forget(peer);
             Client& client =
                 clients.insert_or_assign(peer, Client(peer, NetworkMilliseconds())).first->second;
+            client.host = endpoint->AddressOf(peer).host;
+            client.sharers = &++byAddress[client.host];
             if (peer >= std::ssize(byPeer)) byPeer.resize(peer + 1);
             byPeer[peer] = &client;
           },
@@ -70,8 +83,13 @@ void RoomServer::Poll() {
           },
       .disconnected = [&](Peer peer, Farewell) { Forget(peer); },
   });
+  KeepPlacesFree();
   Housekeep();
-  if (std::exchange(offerChanged, false)) AnnounceRoomCounts();
+  if (offerChanged && pollTime - lastAnnouncement >= kRoomCountInterval) {
+    offerChanged = false;
+    lastAnnouncement = pollTime;
+    AnnounceRoomCounts();
+  }
 }
 
 std::optional<Farewell> RoomServer::Handle(Client& client, std::string_view packet) {
@@ -135,7 +153,6 @@ bool RoomServer::CreateRoom(Client& client, const Table& body) {
   }
   const int id = NewRoomId();
   Room& room = rooms[id] = {id, ++openings, client.lobby, *name, *size, *visible, *properties};
-  queue[room.opening] = &room;
   Log(Said::RoomOpened, "Room " + std::to_string(room.id) + " (" + room.name + ") opened");
   Enter(client, room, Op::CreateRoom);
   return true;
@@ -145,8 +162,9 @@ bool RoomServer::JoinRandomRoom(Client& client, const Table& body) {
   const auto* size = ValueIn<int>(body, "size");
   if (!size) return false;
   // Whoever has waited longest is served first.
-  for (auto& [opening, room] : queue) {
-    if (room->OnOffer() && room->lobby == client.lobby && room->size == *size) {
+  for (const auto& [opening, room] : OffersIn(client.lobby)) {
+    if (room->size == *size &&
+        std::ranges::find(room->passedOver, client.host) == room->passedOver.end()) {
       Enter(client, *room, Op::JoinRoom);
       return true;
     }
@@ -177,10 +195,10 @@ bool RoomServer::ListRooms(const Client& client, const Table& body) {
   Table list;
   int place = 0;
   // Oldest first, so that rooms opened since come after those that were listed.
-  for (const auto& [opening, room] : queue) {
-    const bool fits = room->OnOffer() && room->lobby == client.lobby &&
-                      room->name.find(*filter) != room->name.npos;
-    if (fits && place++ / *size == *page) list[std::to_string(room->id)] = room->name;
+  for (const auto& [opening, room] : OffersIn(client.lobby)) {
+    if (room->name.find(*filter) == room->name.npos) continue;
+    if (place++ / *size == *page) list[std::to_string(room->id)] = room->name;
+    if (place / *size > *page) break;
   }
   endpoint->Send(client.peer, Packet(Op::ListRooms, list));
   return true;
@@ -192,7 +210,7 @@ bool RoomServer::SetRoom(const Client& client, const Table& body) {
   if (!open || !visible) return false;
   client.room->open = *open;
   client.room->visible = *visible;
-  offerChanged = true;
+  Reconsider(*client.room);
   return true;
 }
 
@@ -200,6 +218,10 @@ bool RoomServer::Relay(const Client& client, std::string_view packet) {
   if (packet.size() < protocol::kEventHeaderSize ||
       !IsEncodedTable(packet.substr(protocol::kEventHeaderSize))) {
     return false;
+  }
+  if (Room& room = *client.room; room.members.size() > 1) {
+    room.lastSaid = pollTime;
+    room.creatorsWords += client.actor == kCreator;
   }
   // Every event passes through here, so it goes on as it came, but for its sender's number.
   for (const auto& [actor, peer] : client.room->members) {
@@ -225,8 +247,10 @@ void RoomServer::Enter(Client& client, Room& room, Op answer) {
   while (room.members.contains(actor)) ++actor;
   client.room = &room;
   client.actor = actor;
+  client.idleSince = room.lastSaid = NetworkMilliseconds();
+  client.wordsHeardBefore = room.creatorsWords;
   room.members.insert(actor, client.peer);
-  offerChanged = true;
+  Reconsider(room);
 
   Table members;
   for (const auto& [actor, peer] : room.members) {
@@ -247,12 +271,37 @@ void RoomServer::Leave(Client& client) {
   client.idleSince = NetworkMilliseconds();
   room.members.erase(client.actor);
   if (client.actor == kCreator) room.open = false;
-  offerChanged = true;
+  // A guest whom the creator has not said a word to is not handed that room at random again.
+  if (client.actor != kCreator && room.members.contains(kCreator) &&
+      room.creatorsWords == client.wordsHeardBefore &&
+      std::ranges::find(room.passedOver, client.host) == room.passedOver.end()) {
+    if (room.passedOver.size() == kMostPassedOver) room.passedOver.erase(room.passedOver.begin());
+    room.passedOver.push_back(client.host);
+  }
+  Reconsider(room);
   Tell(room, Packet(Op::MemberLeft, {{"actor", client.actor}}));
   if (!room.members.empty()) return;
   Log(Said::RoomClosed, "Room " + std::to_string(room.id) + " (" + room.name + ") closed");
-  queue.erase(room.opening);
   rooms.erase(int{room.id});
+}
+
+void RoomServer::Reconsider(Room& room) {
+  offerChanged = true;
+  if (room.OnOffer()) {
+    offers[room.lobby][room.opening] = &room;
+    return;
+  }
+  const auto lobby = offers.find(room.lobby);
+  if (lobby == offers.end()) return;
+  lobby->second.erase(room.opening);
+  if (lobby->second.empty()) offers.erase(lobby);
+}
+
+const std::map<std::uint64_t, RoomServer::Room*>& RoomServer::OffersIn(
+    std::string_view lobby) const {
+  static const std::map<std::uint64_t, Room*> kNone;
+  const auto found = offers.find(lobby);
+  return found == offers.end() ? kNone : found->second;
 }
 
 void RoomServer::Refuse(const Client& client, Op op, Result why) {
@@ -267,6 +316,7 @@ void RoomServer::Forget(Peer peer) {
   const auto found = clients.find(peer);
   if (found == clients.end()) return;
   if (found->second.room) Leave(found->second);
+  if (--byAddress[found->second.host] == 0) byAddress.erase(found->second.host);
   clients.erase(found);
   byPeer[peer] = nullptr;
 }
@@ -286,13 +336,45 @@ void RoomServer::Housekeep() {
   SumUpLog();
   std::vector<Peer> idle;
   for (auto& [peer, client] : clients) {
-    const bool nameless =
-        !client.greeted && now - client.connectedAt > options.greetingMilliseconds;
-    const bool roomless =
-        client.greeted && !client.room && now - client.idleSince > options.idleMilliseconds;
-    if (nameless || roomless) idle.push_back(peer);
+    const std::optional<std::uint32_t> idleness = Idleness(client, now);
+    const std::uint32_t patience =
+        client.greeted ? options.idleMilliseconds : options.greetingMilliseconds;
+    if (idleness && *idleness > patience) idle.push_back(peer);
   }
   for (const Peer peer : idle) SendAway(peer, Farewell::TimedOut);
+}
+
+std::optional<std::uint32_t> RoomServer::Idleness(const Client& client, std::uint32_t now) const {
+  if (!client.greeted) return now - client.connectedAt;
+  if (!client.room) return now - client.idleSince;
+  if (client.room->OnOffer()) return std::nullopt;
+  return std::min(now - client.idleSince, now - client.room->lastSaid);
+}
+
+void RoomServer::KeepPlacesFree() {
+  // Of the idle, those of the address that has most go first, so that a stranger with many places
+  // gives up its own, and of those the one that has been idle longest.
+  const int spare = options.mostClients / kSpareShare;
+  while (spare > 0 && ClientCount() > options.mostClients - spare) {
+    const std::uint32_t now = NetworkMilliseconds();
+    std::optional<std::pair<int, std::uint32_t>> worst;
+    Peer idlest = 0;
+    for (const auto& [peer, client] : clients) {
+      const std::optional<std::uint32_t> idleness = Idleness(client, now);
+      if (!idleness) continue;
+      if (const std::pair rank{*client.sharers, *idleness}; !worst || rank > *worst) {
+        worst = rank;
+        idlest = peer;
+      }
+    }
+    if (!worst) break;
+    SendAway(idlest, Farewell::TimedOut);
+  }
+  if (const bool nowCrowded = spare > 0 && ClientCount() > options.mostClients - 2 * spare;
+      nowCrowded != std::exchange(crowded, nowCrowded)) {
+    endpoint->LimitPeersPerAddress(crowded ? kMostPerAddressWhenCrowded
+                                           : Endpoint::Options{}.mostPeersPerAddress);
+  }
 }
 
 void RoomServer::Log(Said kind, const std::string& line) {
@@ -317,11 +399,9 @@ void RoomServer::SumUpLog() {
 }
 
 void RoomServer::AnnounceRoomCounts() {
-  std::map<std::string_view, int> onOffer;
-  for (const auto& [id, room] : rooms) onOffer[room.lobby] += room.OnOffer() ? 1 : 0;
   for (auto& [peer, client] : clients) {
     if (!client.greeted || client.room) continue;
-    const int count = onOffer[client.lobby];
+    const auto count = static_cast<int>(OffersIn(client.lobby).size());
     if (std::exchange(client.toldRoomCount, count) != count) {
       endpoint->Send(peer, Packet(Op::RoomCount, {{"count", count}}));
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -25,8 +26,8 @@ class RoomServer {
     std::string version;
     /// A connection that has not said who it is by then is dropped.
     std::uint32_t greetingMilliseconds = 10'000;
-    /// And one that has been in no room for so long, so that idle connections cannot take every
-    /// place.
+    /// And one that has been in no room for so long, or in a room that nobody else can join and
+    /// where nothing is said, so that idle connections cannot take every place.
     std::uint32_t idleMilliseconds = 60'000;
     /// As many as ENet can tell apart.
     int mostClients = 4095;
@@ -97,6 +98,13 @@ class RoomServer {
     Table properties;
     bool open = true;
     Members members;
+    /// When somebody last came in, or said something that somebody heard.
+    std::uint32_t lastSaid = 0;
+    /// Events of its creator that somebody heard.
+    std::uint64_t creatorsWords = 0;
+    /// The addresses of guests who left it without a word from its creator, the latest last: it is
+    /// not handed to them at random again.
+    std::vector<std::uint32_t> passedOver;
 
     bool Full() const { return std::ssize(members) >= size; }
     bool OnOffer() const { return open && visible && !Full(); }
@@ -111,9 +119,14 @@ class RoomServer {
     Room* room = nullptr;
     platform::TokenBucket packets;
     std::uint32_t connectedAt = 0;
-    /// Since it greeted or last left a room.
+    /// Since it greeted, or last entered or left a room.
     std::uint32_t idleSince = 0;
+    /// The host part of its address, and how many clients that has, itself included.
+    std::uint32_t host = 0;
+    const int* sharers = nullptr;
     bool greeted = false;
+    /// Its room's `creatorsWords` when it came in.
+    std::uint64_t wordsHeardBefore = 0;
     std::string lobby;
     std::string nickname;
     int toldRoomCount = 0;
@@ -142,13 +155,21 @@ class RoomServer {
   bool Relay(const Client& client, std::string_view packet);
 
   int NewRoomId();
+  /// Puts a room on offer or takes it off, after whatever may have changed that.
+  void Reconsider(Room& room);
+  const std::map<std::uint64_t, Room*>& OffersIn(std::string_view lobby) const;
   void Enter(Client& client, Room& room, Op answer);
   void Leave(Client& client);
   void Refuse(const Client& client, Op op, platform::protocol::Result why);
   void Tell(const Room& room, const std::string& packet);
   void Forget(Peer peer);
   void SendAway(Peer peer, platform::Farewell why);
+  /// How long a client has been where nobody can come to it and nothing is said; none while it
+  /// waits in a room that others can find.
+  std::optional<std::uint32_t> Idleness(const Client& client, std::uint32_t now) const;
   void Housekeep();
+  /// Lets idle clients go as others come, so that a newcomer finds a place.
+  void KeepPlacesFree();
   void AnnounceRoomCounts();
   void Log(Said kind, const std::string& line);
   void SumUpLog();
@@ -158,14 +179,22 @@ class RoomServer {
   std::map<Peer, Client> clients;
   /// The same by peer, since every packet must find its sender.
   std::vector<Client*> byPeer;
+  /// Clients by the host part of their address.
+  std::map<std::uint32_t, int> byAddress;
+  /// When the poll under way began: what a packet needs to know of the time.
+  std::uint32_t pollTime = 0;
+  /// So few places are free that addresses with many get no more.
+  bool crowded = false;
   std::map<int, Room> rooms;
-  /// The same, in the order of their opening.
-  std::map<std::uint64_t, Room*> queue;
+  /// Those on offer, by lobby and in the order of their opening, so that a question about them
+  /// walks no others.
+  std::map<std::string, std::map<std::uint64_t, Room*>, std::less<>> offers;
   std::uint64_t openings = 0;
   /// A room that is not on offer can be joined only by who knows its id.
   std::random_device idSource;
   bool offerChanged = false;
   std::uint32_t lastHousekeeping = 0;
+  std::uint32_t lastAnnouncement = 0;
   std::map<Said, LogKind> logKinds;
 };
 

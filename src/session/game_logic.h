@@ -321,8 +321,9 @@ class GameLogic : public platform::Component {
   void OnOtherPlayersGameInfoChanged(GameInfoPtr record);
   void OnAddNewZombies(bool super);
   void OnServerConnected(bool connected);
-  /// The guest has not greeted in time: it is left in that room, and this host opens another.
-  void LeaveSilentGuest(int roomId);
+  /// The other has not greeted in time: a host leaves its guest in that room and opens another,
+  /// and a guest leaves and looks again.
+  void LeaveSilentRoom(int roomId);
   /// A lost game's opponent answers with its last record, which may still be on its way.
   bool OpponentsLastRecordDue();
   void SetOppositionDetails(GameInfoPtr record) { oppositionGameInfo = std::move(record); }

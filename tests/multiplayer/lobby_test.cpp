@@ -193,7 +193,64 @@ TEST_F(LobbyRoad, AStrangerWhoBreaksTheProtocolIsDroppedAndTheHostGoesOnOffering
   RunFor(21s);
   ASSERT_TRUE(Settle([&] { return !silent.linked; }));
   EXPECT_EQ(Session().GetGameState(), WAITING_FOR_OTHER_PLAYER);
-  ExpectStillOffered();
+}
+
+/// Connections from an address of loopback of its own, to the game as it hosts on the LAN.
+class Caller {
+ public:
+  Caller(const std::string& host, int connections)
+      : endpoint(Endpoint::Open({.address = *Address::Parse(host, 0), .mostPeers = connections})) {
+    for (int n = 0; n < connections; ++n) Call();
+  }
+  void Call() {
+    endpoint->Connect(Address::Loopback(Config().network.linkPort));
+    endpoint->Flush();
+  }
+  /// Comes straight back whenever it is let go.
+  void Poll() {
+    endpoint->Poll({.connected = [&](Endpoint::Peer) { ++linked; },
+                    .disconnected = [&](Endpoint::Peer, Farewell) { ++ended, Call(); }});
+  }
+  int linked = 0;
+  int ended = 0;
+
+ private:
+  std::unique_ptr<Endpoint> endpoint;
+};
+
+TEST_F(LobbyRoad, NoStrangerKeepsTheGuestsPlace) {
+  std::vector<std::unique_ptr<Caller>> callers;
+  const struct {
+    const char* what;
+    std::function<void()> attack;
+  } attacks[] = {
+      {"requests that are never answered, 16 from each of two addresses, as many as each may have",
+       [&] {
+         // Never polled, so that they never answer.
+         for (const char* host : {"127.0.9.2", "127.0.9.3"}) {
+           callers.push_back(std::make_unique<Caller>(host, 20));
+         }
+       }},
+      {"a link that says nothing and comes straight back when it is let go", [&] {
+         Caller* silent = callers.emplace_back(std::make_unique<Caller>("127.0.9.1", 1)).get();
+         ASSERT_TRUE(Settle([&] {
+           silent->Poll();
+           return silent->linked == 1;
+         }));
+         RunFor(21s);
+         ASSERT_TRUE(Settle([&] {
+           silent->Poll();
+           return silent->ended >= 1 && silent->linked >= 2;
+         }));
+       }}};
+  for (const auto& [what, attack] : attacks) {
+    SCOPED_TRACE(what);
+    OpenLobby();
+    Press("CreateLANBrownButton");
+    ASSERT_TRUE(Settle([] { return Lobby().ServerActive(); }));
+    attack();
+    ExpectStillOffered();
+  }
 }
 
 TEST_F(LobbyRoad, AHostThatOffersALevelTheGameDoesNotHaveIsLeft) {

@@ -1,3 +1,5 @@
+#include <enet/enet.h>
+
 #include <algorithm>
 #include <climits>
 #include <tuple>
@@ -343,6 +345,89 @@ TEST_F(RoomRoad, AGuestWhoNeverGreetsIsLeftInItsRoomAndTheHostOpensANewOne) {
   ASSERT_TRUE(Settle([&] { return next.Heard(Code::HELLO) > 0; }));
   next.Say(Code::HELLO, "Update", "Hello from: next");
   EXPECT_TRUE(SettleIn(COUNTING));
+}
+
+TEST_F(RoomRoad, QuickPlayGivesUpHostsWhoSayNothingAndFindsOneWhoAnswers) {
+  OpenStartDialog();
+  // The oldest rooms are served first.
+  for (const std::string name : {"silent", "silent too", "honest"}) {
+    RoomPeer& peer = NewRoomPeer(name);
+    peer.RequestNewRoom("Room_" + name, {});
+    ASSERT_TRUE(Settle([&] { return peer.CurrentRoom() != nullptr; }));
+  }
+  RoomPeer& honest = *roomPeers.back();
+  const auto withHonest = [&] { return honest.CurrentRoom()->members.size() == 2; };
+  for (int tries = 0; tries < 3 && !withHonest(); ++tries) {
+    ASSERT_TRUE(SettleOn("QuickMatchButton")) << "try " << tries;
+    Press("QuickMatchButton");
+    ASSERT_TRUE(Settle([] { return Session().GetMPStatus() == RoomClientState::JOINED; }));
+    if (withHonest()) break;
+    RunFor(MatchLink::kPatience * 1s + 1s);
+  }
+  ASSERT_TRUE(withHonest());
+  honest.Say(Code::HELLO, "Update", "Hello from: honest");
+  EXPECT_TRUE(SettleIn(COUNTING));
+}
+
+/// ENet's farewell to the peer of that number and session, which nothing authenticates.
+std::string ForgedFarewell(int peer, int session, std::uint32_t why) {
+  struct [[gnu::packed]] {
+    std::uint16_t peer;
+    ENetProtocolDisconnect disconnect;
+  } farewell{};
+  farewell.peer = ENET_HOST_TO_NET_16(peer | session << ENET_PROTOCOL_HEADER_SESSION_SHIFT);
+  farewell.disconnect.header.command =
+      int{ENET_PROTOCOL_COMMAND_DISCONNECT} | ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED;
+  farewell.disconnect.header.channelID = 0xFF;
+  farewell.disconnect.data = ENET_HOST_TO_NET_32(why);
+  return {reinterpret_cast<const char*>(&farewell), sizeof farewell};
+}
+
+TEST_F(RoomRoad, AForgedFarewellIsTakenAsALostLink) {
+  LossyProxy line(config.network.roomPort, 0);
+  config.network.roomServer = "127.0.0.1:" + std::to_string(line.Port());
+  Restart();
+  const auto through = [&](const std::function<bool()>& done) {
+    return Settle([&] {
+      line.Poll();
+      return done();
+    });
+  };
+  const auto status = [](RoomClientState state) {
+    return [state] { return Session().GetMPStatus() == state; };
+  };
+  // Whatever reason it gives, the wrong version and one that does not exist among them.
+  for (const std::uint32_t why : {3U, 7U}) {
+    SCOPED_TRACE(why);
+    const auto forge = [&] {
+      // The game's one peer is number 0; its session is one of four.
+      for (int session = 0; session < 4; ++session) {
+        line.SendToCallers(ForgedFarewell(0, session, why));
+      }
+    };
+    OpenStartDialog();
+    ASSERT_TRUE(through(status(RoomClientState::CONNECTED_TO_MASTER)));
+    forge();
+    ASSERT_TRUE(through(status(RoomClientState::DISCONNECTED)));
+    EXPECT_TRUE(through(status(RoomClientState::CONNECTED_TO_MASTER))) << "the game looks again";
+
+    // The opponent is not behind the stranger's line.
+    RoomPeer& peer = *roomPeers.emplace_back(std::make_unique<RoomPeer>());
+    peer.masterAddress = "127.0.0.1:" + std::to_string(config.network.roomPort);
+    peer.Connect();
+    ASSERT_TRUE(through([&] { return peer.IsConnectedAndReady(); }));
+    ASSERT_TRUE(through([] { return static_cast<bool>(Find("HostButton")); }));
+    Press("HostButton");
+    ASSERT_TRUE(through([&] { return peer.RoomCount() > 0; }));
+    peer.RequestRandomRoom(RoomMatchClient::kPlayers);
+    ASSERT_TRUE(through([&] { return peer.Heard(Code::HELLO) > 0; }));
+    peer.Say(Code::HELLO, "Update", "Hello from: peer");
+    ASSERT_TRUE(through([] { return Session().GetGameState() == PLAYING; }));
+    forge();
+    ASSERT_TRUE(through([] { return Session().GetGameState() == PLAYER_DROPPED_OUT; }));
+    EXPECT_TRUE(DontDestroy::Instance->CurrentPlayersInfo->OwnLinkLost) << "as a lost link";
+    roomPeers.clear();
+  }
 }
 
 TEST_F(RoomRoad, MutatedEventsDoNoHarm) {

@@ -152,7 +152,7 @@ TEST_F(Rooms, OnlyTheCreatorOpensOrClosesARoomAndOnceItHasGoneTheRoomStaysClosed
   EXPECT_EQ(leftBehind.farewell, Farewell::BadPacket);
   stranger.RequestRoom(id);
   EXPECT_EQ(Outcome(stranger), Result::RoomClosed);
-  EXPECT_EQ(stranger.RoomCount(), 0);
+  EXPECT_TRUE(Settle([&] { return stranger.RoomCount() == 0; }));
 }
 
 TEST_F(Rooms, ARoomOutlivesAnyNumberOfComingsAndGoings) {
@@ -258,14 +258,38 @@ TEST_F(Rooms, AnotherVersionOrApplicationIsTurnedAway) {
   for (const std::string& line : log) EXPECT_NE(line.find("(wrong version)"), line.npos) << line;
 }
 
-TEST_F(Rooms, AClientInNoRoomIsLetGoInTime) {
-  server.reset();
-  server = StartRoomServer(config.network.roomPort, {.idleMilliseconds = 1500});
-  Guest& idle = NewGuest();
+TEST_F(Rooms, WhoIsWhereNobodyCanComeAndNothingIsSaidIsLetGoInTime) {
+  StartServer({.greetingMilliseconds = kPatientMilliseconds,
+               .idleMilliseconds = 2000,
+               .timeoutMilliseconds = kPatientMilliseconds});
+  const RoomOptions hidden{.visible = false};
+  Guest& roomless = NewGuest();
+  Guest& aloneHidden = NewGuest();
+  aloneHidden.RequestNewRoom("Room_hidden", hidden);
+  Guest& aloneClosed = NewGuest();
+  aloneClosed.RequestNewRoom("Room_closed", {});
+  Outcome(aloneClosed);
+  aloneClosed.SetRoomAccess(false, true);
+  Guest& silentHost = NewGuest();
+  silentHost.RequestNewRoom("Room_silent", hidden);
+  Outcome(silentHost);
+  Guest& silentGuest = NewGuest();
+  silentGuest.RequestRoom(silentHost.CurrentRoom()->id);
+  Outcome(silentGuest);
+  const std::vector<const Guest*> idle{&roomless, &aloneHidden, &aloneClosed, &silentHost,
+                                       &silentGuest};
+
+  Guest& waiting = NewGuest();
+  waiting.RequestNewRoom("Room_open", {.maxMembers = 3});
   const auto [host, joiner] = NewMatch();
-  ASSERT_TRUE(Settle([&] { return idle.State() == DISCONNECTED; }));
-  EXPECT_EQ(idle.Cause(), DisconnectCause::TimedOut);
-  EXPECT_TRUE(host.IsConnectedAndReady()) << "who is in a room stays";
+  alsoPump = [&] { host.RaiseEvent(4, {}); };
+  ASSERT_TRUE(Settle([&] {
+    return std::ranges::all_of(idle,
+                               [](const Guest* guest) { return guest->State() == DISCONNECTED; });
+  }));
+  for (const Guest* guest : idle) EXPECT_EQ(guest->Cause(), DisconnectCause::TimedOut);
+  EXPECT_TRUE(waiting.IsConnectedAndReady()) << "who can be found stays";
+  EXPECT_TRUE(host.IsConnectedAndReady()) << "and so do those who talk";
   EXPECT_TRUE(joiner.IsConnectedAndReady());
 }
 

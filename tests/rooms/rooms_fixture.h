@@ -86,6 +86,35 @@ class Rooms : public EngineTest {
     return {host, joiner};
   }
 
+  /// Two clients that connect, greet, meet in a room by its number and pass ten events: how long
+  /// that took them, or none when it took more than `most`.
+  std::optional<std::uint32_t> HonestPair(std::uint32_t most) {
+    const std::uint32_t start = platform::NetworkMilliseconds();
+    Guest host;
+    Guest joiner;
+    const auto until = [&](const std::function<bool()>& done) {
+      return Settle([&] {
+               host.Service();
+               joiner.Service();
+               return done() || platform::NetworkMilliseconds() - start > most;
+             }) &&
+             done();
+    };
+    const auto ready = [](const Guest& guest) { return guest.State() == CONNECTED_TO_MASTER; };
+    host.Connect();
+    joiner.Connect();
+    if (!until([&] { return ready(host) && ready(joiner); }) ||
+        !host.RequestNewRoom("Room_pair", {.visible = false}) ||
+        !until([&] { return host.CurrentRoom() != nullptr; }) ||
+        !joiner.RequestRoom(host.CurrentRoom()->id) ||
+        !until([&] { return joiner.CurrentRoom() && host.CurrentRoom()->members.size() == 2; })) {
+      return std::nullopt;
+    }
+    for (int n = 0; n < 10; ++n) host.RaiseEvent(4, {{"n", n}});
+    if (!until([&] { return joiner.events.size() == 10; })) return std::nullopt;
+    return platform::NetworkMilliseconds() - start;
+  }
+
   std::unique_ptr<RoomServer> server;
   std::vector<std::unique_ptr<Guest>> guests;
   std::function<void()> alsoPump;

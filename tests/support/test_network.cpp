@@ -135,6 +135,14 @@ void LossyProxy::Poll() {
   }
 }
 
+void LossyProxy::SendToCallers(std::string_view datagram) {
+  for (const auto& back : backs) {
+    const sockaddr_in to = Loopback(back.first);
+    sendto(front, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+           sizeof to);
+  }
+}
+
 void LossyProxy::Forward(int socket, std::uint16_t port, std::string_view datagram) {
   if (std::bernoulli_distribution(loss)(chance)) return;
   const sockaddr_in to = Loopback(port);

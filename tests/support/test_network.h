@@ -32,6 +32,9 @@ class LossyProxy {
 
   std::uint16_t Port() const;
   void Poll();
+  /// Sends a datagram of its own to each caller, as if it came from the target: what anybody who
+  /// can see a caller's address can do.
+  void SendToCallers(std::string_view datagram);
 
   double loss;
 

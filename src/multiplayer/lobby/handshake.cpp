@@ -29,8 +29,11 @@ std::string OwnLevel() {
 
 void LobbyManager::OnServerLinked(const Connection& connection) {
   if (IsLocal(connection)) return;
-  // The seat of a guest who has left is not free.
-  if (gameBegun) return Disconnect(connection);
+  // The seat of a guest who has left is not free, and on the LAN, where each device has its own
+  // address, one who sat in it saying nothing gets it no more.
+  const bool silentBefore =
+      !_isMatchmaking && std::ranges::find(silentGuests, connection.address) != silentGuests.end();
+  if (gameBegun || silentBefore) return Disconnect(connection);
   ActivateGameEngine();
   RegisterHandlers();
   showGUI = false;
@@ -58,7 +61,11 @@ void LobbyManager::OnClientLinked(const Connection& connection) {
 void LobbyManager::AwaitReady(const Connection& connection) {
   StopTask(readyDeadline);
   readyDeadline = CallLater(kPatience, [this, connection] {
-    IsServer() ? Disconnect(connection) : GiveUp("NoAnswer", "MatchGoneAdvice");
+    if (!IsServer()) return GiveUp("NoAnswer", "MatchGoneAdvice");
+    constexpr std::size_t kMostRemembered = 16;
+    if (silentGuests.size() == kMostRemembered) silentGuests.erase(silentGuests.begin());
+    if (!_isMatchmaking) silentGuests.push_back(connection.address);
+    Disconnect(connection);
   });
 }
 

@@ -168,6 +168,8 @@ void Endpoint::Poll(const Handlers& handlers) {
 
 void Endpoint::Flush() { enet_host_flush(host->enet); }
 
+void Endpoint::LimitPeersPerAddress(int most) { host->options.mostPeersPerAddress = most; }
+
 void Endpoint::Wait(std::uint32_t milliseconds) {
   enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE | ENET_SOCKET_WAIT_INTERRUPT;
   enet_socket_wait(host->enet->socket, &condition, milliseconds);

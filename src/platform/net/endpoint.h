@@ -68,6 +68,8 @@ class Endpoint {
   void Drop(Peer peer, Farewell reason);
   /// Ends every connection, each when all that was sent on it has arrived.
   void Close();
+  /// For requests from now on: an address that has so many peers is told that the endpoint is full.
+  void LimitPeersPerAddress(int most);
 
   /// Handles what has come in, and sends what is waiting. It reads on past datagrams that are not
   /// ENet's, but does only so much at a time.

@@ -31,13 +31,12 @@ void GameLogic::OnJoinedPlayer(const RoomMember* member) {
   if (members != RoomMatchClient::kPlayers) return;
   localMPPlayer->SendMessage(RoomEventCode::HELLO,
                              "HELLO from " + localMPPlayer->LocalPlayer()->nickname);
-  // The room is closed to others now, so a guest who never greets would hold this host for good.
-  if (link.metInRoom || localMPPlayer->LocalPlayer()->actorNumber != platform::protocol::kCreator) {
-    return;
-  }
+  // The room is closed to others now, so a guest who never greets would hold this host for good,
+  // and a host who never answers would hold this guest.
+  if (link.metInRoom) return;
   StopTask(link.greetingDeadline);
   link.greetingDeadline =
-      CallLater(MatchLink::kPatience, [this, id = room->id] { LeaveSilentGuest(id); });
+      CallLater(MatchLink::kPatience, [this, id = room->id] { LeaveSilentRoom(id); });
 }
 
 void GameLogic::OnLeavedPlayer(const RoomMember* member) {
@@ -52,14 +51,18 @@ void GameLogic::OnLeavedPlayer(const RoomMember* member) {
   }
 }
 
-void GameLogic::LeaveSilentGuest(int roomId) {
+void GameLogic::LeaveSilentRoom(int roomId) {
   const platform::Room* room = localMPPlayer ? localMPPlayer->CurrentRoom() : nullptr;
   if (!room || room->id != roomId || link.metInRoom ||
       currentGameState != WAITING_FOR_OTHER_PLAYER || ending.leaving) {
     return;
   }
-  Note("LeaveSilentGuest, no greeting came, so " + localMPPlayer->LocalPlayer()->nickname +
-       " opens another room");
+  const std::string& nickname = localMPPlayer->LocalPlayer()->nickname;
+  if (localMPPlayer->LocalPlayer()->actorNumber != platform::protocol::kCreator) {
+    Note("LeaveSilentRoom, the host has not answered, so " + nickname + " looks again");
+    return localMPPlayer->Leave(false);
+  }
+  Note("LeaveSilentRoom, no greeting came, so " + nickname + " opens another room");
   localMPPlayer->CloseRoom();
   link.hostAgain = true;
 }

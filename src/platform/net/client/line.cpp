@@ -9,8 +9,9 @@
 namespace platform {
 namespace {
 
-/// Places for those who are only there to be turned away.
-constexpr int kDoorstep = 4;
+/// Places for those who are only there to be turned away, and for requests that are never answered:
+/// as many as a few addresses may have half made at once.
+constexpr int kDoorstep = 64;
 
 class LanLine : public Line {
  public:
