@@ -366,30 +366,24 @@ TEST_F(Desktop, AFrameThatWouldShowWhatTheWindowShowsIsNotPaintedAgain) {
   EXPECT_EQ(frames(4), std::vector<bool>(4, false)) << "while nothing changes";
   EXPECT_TRUE(marked()) << "nor is it painted";
 
+  const auto background = [] { FindOfType<Camera>()->background = Color{0, 0, 1}; };
+  const auto place = [] { Find("Square")->SetPosition({0.5f, 0, 0}); };
+  const auto colour = [] { Find("Square")->Get<SpriteRenderer>()->color = Color{1, 1, 1, 0.5f}; };
+  const auto exposure = [] {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&event);
+  };
   struct Case {
     const char* change;
     std::function<void()> make;
   };
   const Case changes[] = {
-      {"the background",
-       [] {
-         FindOfType<Camera>()->background = Color{0, 0, 1};
-       }},
-      {"a sprite's place",
-       [] {
-         Find("Square")->SetPosition({0.5f, 0, 0});
-       }},
-      {"a sprite's colour",
-       [] {
-         Find("Square")->Get<SpriteRenderer>()->color = Color{1, 1, 1, 0.5f};
-       }},
-      {"the window's exposure",
-       [] {
-         SDL_Event event{};
-         event.type = SDL_WINDOWEVENT;
-         event.window.event = SDL_WINDOWEVENT_EXPOSED;
-         SDL_PushEvent(&event);
-       }},
+      {"the background", background},
+      {"a sprite's place", place},
+      {"a sprite's colour", colour},
+      {"the window's exposure", exposure},
   };
   for (const auto& [change, make] : changes) {
     make();
