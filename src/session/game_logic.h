@@ -344,7 +344,7 @@ class GameLogic : public platform::Component {
   /// Takes the scene's trees, and counts the buildings as standing.
   void TakeStockOfVillage();
   /// Under the pause dialog the map's own motion stands still too: the player's, the trees', the
-  /// water's, the leaves', the bonuses' and the dust at the zombies' feet.
+  /// water's, the leaves', the bonuses' and the dust that the zombies raise.
   void HoldScenery(bool hold);
 
   void StartMatch(GameInfoPtr oppositionInfo);

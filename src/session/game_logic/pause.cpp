@@ -36,8 +36,9 @@ void GameLogic::HoldScenery(bool hold) {
   for (const auto& tree : veggiesList) {
     if (tree) scenery.emplace_back(tree->Object());
   }
-  // A zombie's own animation stands still already, but the dust at its feet would rise on.
-  for (const char* tag : {"Bonus", "Enemy"}) {
+  // A zombie's own animation stands still already, but the dust at its feet would rise on, and so
+  // would what flies where it strikes a building.
+  for (const char* tag : {"Bonus", "Enemy", "Dust", "Dirt"}) {
     for (const auto& object : platform::FindAllWithTag(tag)) scenery.push_back(object);
   }
   stillScenery.Hold(scenery);
