@@ -14,6 +14,7 @@
 #include "session/game_info.h"
 #include "session/level_manager.h"
 #include "session/press_guard.h"
+#include "session/still_scenery.h"
 
 namespace platform {
 class Animator;
@@ -343,6 +344,9 @@ class GameLogic : public platform::Component {
   void ApplyPerk();
   /// Takes the scene's trees, and counts the buildings as standing.
   void TakeStockOfVillage();
+  /// Under the pause dialog the map's own motion stands still too: the player's, the trees', the
+  /// water's, the leaves', the bonuses' and the dust that the zombies raise.
+  void HoldScenery(bool hold);
 
   void StartMatch(GameInfoPtr oppositionInfo);
   void EndRoundIfCleared();
@@ -411,6 +415,7 @@ class GameLogic : public platform::Component {
   std::vector<Ref<Veg>> veggiesList;
   std::vector<Ref<Property>> propertiesList;
   int activeProperties = 0;
+  StillScenery stillScenery;
 
   struct Tally {
     int zombiesKilled = 0;

@@ -1,4 +1,5 @@
 #include "platform/graphics/camera.h"
+#include "platform/graphics/compose.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/widgets.h"
@@ -141,6 +142,28 @@ TEST_F(Rounds, AZombieStandsStillUnderThePauseDialogAndWalksOnAfterIt) {
   ASSERT_EQ(State(), PLAYING);
   RunFor(0.5s);
   EXPECT_NE(PoseOf(*zombie), paused);
+}
+
+/// The quads of the frame that the window would show now.
+std::vector<platform::Quad> FrameShown() {
+  platform::DrawList list;
+  platform::ComposeFrame(list, 1280, 720);
+  return list.Quads();
+}
+
+TEST_F(Rounds, APausedGameShowsOneFrameUntilItContinues) {
+  StartEmptyLevel(0);
+  PutZombie({-20, -4});
+  RunFor(0.5s);
+  Press("PauseButton");
+  RunFrames(1);
+  const auto still = FrameShown();
+  RunFor(1.5s);
+  EXPECT_EQ(FrameShown(), still) << "the water, the trees, the leaves or the dust moved on";
+
+  Press("PauseContinueButton");
+  RunFor(0.5s);
+  EXPECT_NE(FrameShown(), still) << "the scene goes on after the pause";
 }
 
 TEST_F(Rounds, EscapePausesAndLeavesThePauseAsItsButtonsDo) {

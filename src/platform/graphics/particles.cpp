@@ -55,7 +55,7 @@ void ParticleSystem::OnHidden() {
 }
 
 void ParticleSystem::FrameStep() {
-  const float seconds = FrameTime();
+  const float seconds = FrameTime() * speed;
   if (seconds <= 0) return;
   const float speedKept = drag < 1 ? powf(1 - drag, seconds) : std::max(0.0f, 1 - drag * seconds);
   for (Particle& particle : particles) {

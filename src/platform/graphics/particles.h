@@ -20,6 +20,7 @@ class ParticleSystem : public Renderer {
   std::vector<Color> tints;        ///< likewise; none is white
 
   bool playOnShown = true;
+  float speed = 1;  ///< how fast its particles live and are made; 0 holds them where they are
   bool loop = true;
   float startDelay = 0;
   float duration = 1;

@@ -3,6 +3,7 @@
 #include "platform/scene/scene.h"
 #include "playfield/global_flock.h"
 #include "playfield/player.h"
+#include "playfield/veg.h"
 #include "services/user_settings.h"
 #include "services/wex_helper.h"
 #include "session/game_logic.h"
@@ -24,6 +25,23 @@ void GameLogic::PauseButtonClicked() {
   player->SoundManager_PlayOrPause(false);
   hudScript->EnableHUD(false);
   UpdatePauseUI();
+  HoldScenery(true);
+}
+
+void GameLogic::HoldScenery(bool hold) {
+  if (!hold) return stillScenery.Release();
+  std::vector<Ref<SceneObject>> scenery{objects.waves, platform::Find("LevelLeaves"),
+                                        platform::Find("LevelLeavesRed")};
+  if (player) scenery.emplace_back(player->Object());
+  for (const auto& tree : veggiesList) {
+    if (tree) scenery.emplace_back(tree->Object());
+  }
+  // A zombie's own animation stands still already, but the dust at its feet would rise on, and so
+  // would what flies where it strikes a building.
+  for (const char* tag : {"Bonus", "Enemy", "Dust", "Dirt"}) {
+    for (const auto& object : platform::FindAllWithTag(tag)) scenery.push_back(object);
+  }
+  stillScenery.Hold(scenery);
 }
 
 void GameLogic::ShowPauseDialog(bool show, bool showProperty) {
@@ -49,6 +67,7 @@ void GameLogic::PauseContinue() {
   player->SoundManager_PlayOrPause(true);
   if (previousGameState == COUNTING) EnableOrDisableWaveAnimation(true);
   std::swap(currentGameState, previousGameState);
+  HoldScenery(false);
   if (objects.hudBackground) objects.hudBackground->Get<platform::Renderer>()->SetEnabled(true);
   hudScript->EnableHUD(true);
   if (currentGameState == COUNTING) return UpdateCountdownUI();
@@ -83,6 +102,8 @@ void GameLogic::QuitAreYouSure() {
   if (ending.leaving || IsOver(currentGameState)) return;
   WexHelper::ClickAndVibrate();
   ending.leaving = true;
+  // The player waves goodbye.
+  HoldScenery(false);
   if (localMPPlayer && mpBackground && mpBackground->Active()) {
     StartMPGame();
     localMPPlayer->Leave(false);
