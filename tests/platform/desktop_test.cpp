@@ -265,11 +265,21 @@ TEST_F(Desktop, AScenesFirstAtlasPageIsMadeInAPreparationOfItsOwn) {
   DrawList list;
   list.Begin(64, 64);
   list.Add(*small, small->Whole(), {{1, 0}, {0, 1}}, small->Whole(), 0xffffffff);
+  // A worker may be making the picture as a preparation looks, which then takes in what is made
+  // and does not wait for it: a busy machine takes a few.
+  const auto preparedWithin = [&](std::chrono::seconds limit) {
+    for (const auto end = std::chrono::steady_clock::now() + limit;
+         std::chrono::steady_clock::now() < end;) {
+      if (store.Prepare(list, 1s)) return true;
+      std::this_thread::sleep_for(1ms);
+    }
+    return false;
+  };
   for (int scene = 0; scene < 2; ++scene) {
     store.Expect({{small, 0}}, Detail::Full);
     EXPECT_FALSE(store.Prepare(list, 10s)) << "in scene " << scene;
     EXPECT_FALSE(store.Holds(*small)) << "in scene " << scene;
-    EXPECT_TRUE(store.Prepare(list, 10s)) << "in scene " << scene;
+    EXPECT_TRUE(preparedWithin(10s)) << "in scene " << scene;
     EXPECT_TRUE(store.Holds(*small)) << "in scene " << scene;
     EXPECT_TRUE(store.Prepare(list, 10s)) << "in scene " << scene;
   }
