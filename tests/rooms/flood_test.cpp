@@ -264,21 +264,24 @@ TEST_F(Rooms, OnePollReadsOnlySoMuchOfAFlood) {
   for (int sent = 0; sent < kSearches; sent += std::ssize(searches)) {
     stranger.SendAll(host->LocalAddress(), searches);
   }
-  host->Poll({});
   const auto answered = [&] {
     std::this_thread::sleep_for(20ms);
     return stranger.Drain();
   };
-  const int inOnePoll = answered();
-  int held = inOnePoll;
-  for (int more = 1; more > 0; held += more) {
-    host->Poll({});
-    more = answered();
-  }
+  // What each poll read, and whether it said that more may be waiting.
+  std::vector<std::pair<int, bool>> polls;
+  int held = 0;
+  do {
+    const bool stoppedShort = host->Poll({});
+    polls.emplace_back(answered(), stoppedShort);
+    held += polls.back().first;
+  } while (polls.back().first > 0);
   if (held < kSearches / 2) GTEST_SKIP() << "the system keeps only " << held << " for a socket";
-  EXPECT_GT(inOnePoll, 0);
+  EXPECT_GT(polls[0].first, 0);
   // What one poll asks of ENet, it reads in one go of up to 256.
-  EXPECT_LE(inOnePoll, 1024 + 256);
+  EXPECT_LE(polls[0].first, 1024 + 256);
+  // A program that rests between polls rests only when nothing more is waiting.
+  for (const auto& [read, stoppedShort] : polls) EXPECT_EQ(stoppedShort, read >= 1024) << read;
 }
 
 }  // namespace

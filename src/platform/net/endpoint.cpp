@@ -108,7 +108,7 @@ void Endpoint::Close() {
   }
 }
 
-void Endpoint::Poll(const Handlers& handlers) {
+bool Endpoint::Poll(const Handlers& handlers) {
   const auto tell = [](const auto& handler, auto... arguments) {
     if (handler) handler(arguments...);
   };
@@ -119,6 +119,7 @@ void Endpoint::Poll(const Handlers& handlers) {
   host->RecountAll();
   host->freeRoom.Check(host->heldBytes + host->undeliveredBytes);
   host->datagramsRead = 0;
+  bool stoppedShort = true;
   for (int work = 0, reads = 1; work < kMostWorkAPoll; ++work) {
     // ENet reads up to 256 in one go, so a poll may read that many more.
     if (host->datagramsRead >= kMostDatagramsAPoll) break;
@@ -132,7 +133,11 @@ void Endpoint::Poll(const Handlers& handlers) {
     const Peer peer = event.peer ? event.peer->incomingPeerID : 0;
     if (result <= 0) {
       host->TellEndings(handlers);
-      if (drained || !host->SkipUnreadable(work) || ++reads > kMostReadsAPoll) break;
+      if (drained || !host->SkipUnreadable(work)) {
+        stoppedShort = !drained && work >= kMostWorkAPoll;
+        break;
+      }
+      if (++reads > kMostReadsAPoll) break;
     } else if (event.type == ENET_EVENT_TYPE_CONNECT) {
       host->SetTimeout(event.peer);
       host->Recount(peer);
@@ -164,6 +169,7 @@ void Endpoint::Poll(const Handlers& handlers) {
   }
   host->TellEndings(handlers);
   for (const Address& address : std::exchange(host->answers, {})) tell(handlers.found, address);
+  return stoppedShort;
 }
 
 void Endpoint::Flush() { enet_host_flush(host->enet); }

@@ -72,8 +72,8 @@ class Endpoint {
   void LimitPeersPerAddress(int most);
 
   /// Handles what has come in, and sends what is waiting. It reads on past datagrams that are not
-  /// ENet's, but does only so much at a time.
-  void Poll(const Handlers& handlers);
+  /// ENet's, but does only so much at a time: true when it stopped there, and more may be waiting.
+  bool Poll(const Handlers& handlers);
   void Flush();
   /// For a program with nothing else to do: returns when a datagram is there, or after that time.
   void Wait(std::uint32_t milliseconds);
