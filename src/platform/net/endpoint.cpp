@@ -20,9 +20,6 @@ namespace {
 constexpr std::size_t kLargestNoticedPacket = 4 * kLargestPacket;
 /// Room for what arrives behind a lost packet. When it is full, that one would be refused too.
 constexpr std::size_t kMostWaitingBytes = 64 * kLargestPacket;
-/// Datagrams that one poll reads, roughly: each costs a little, but a flood brings them faster
-/// than any can be read, and a game polls once a frame.
-constexpr int kMostDatagramsAPoll = 1024;
 /// ENet stops reading at a datagram that it cannot read, as though the socket held no more. So a
 /// poll asks it again while there is more, but only so often: each time it also visits every peer.
 constexpr int kMostReadsAPoll = 32;
@@ -121,8 +118,7 @@ bool Endpoint::Poll(const Handlers& handlers) {
   host->datagramsRead = 0;
   bool stoppedShort = true;
   for (int work = 0, reads = 1; work < kMostWorkAPoll; ++work) {
-    // ENet reads up to 256 in one go, so a poll may read that many more.
-    if (host->datagramsRead >= kMostDatagramsAPoll) break;
+    if (host->datagramsRead >= host->options.mostDatagramsAPoll) break;
     ENetEvent event{};
     Host::polling = host.get();
     // An error is one bad datagram, and nothing worse.

@@ -31,6 +31,9 @@ class Endpoint {
     int mostPeersPerAddress = 64;
     /// A peer that has been silent for this long is given up.
     std::uint32_t timeoutMilliseconds = NetworkConfig().timeoutMilliseconds;
+    /// Datagrams that one poll reads, roughly: each costs a little, but a flood brings them faster
+    /// than any can be read. ENet reads up to 256 in one go, so a poll may read that many more.
+    int mostDatagramsAPoll = 1024;
   };
 
   struct Handlers {
