@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   Say("Listening on " + server->LocalAddress().Text() + " (UDP)");
   while (!stopping) {
-    server->Poll();
+    // Under a flood a rest would only let the system drop what comes, an honest peer's too.
+    if (server->Poll()) continue;
     std::this_thread::sleep_for(kShortestRest);
     server->Wait(kLongestWait);
   }

@@ -59,9 +59,9 @@ RoomServer::Client::Client(Peer peer, std::uint32_t now)
       connectedAt(now),
       idleSince(now) {}
 
-void RoomServer::Poll() {
+bool RoomServer::Poll() {
   pollTime = NetworkMilliseconds();
-  endpoint->Poll({
+  const bool more = endpoint->Poll({
       .connected =
           [&](Peer peer) {
             Forget(peer);
@@ -90,6 +90,7 @@ void RoomServer::Poll() {
     lastAnnouncement = pollTime;
     AnnounceRoomCounts();
   }
+  return more;
 }
 
 std::optional<Farewell> RoomServer::Handle(Client& client, std::string_view packet) {

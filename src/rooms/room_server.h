@@ -42,8 +42,9 @@ class RoomServer {
   int RoomCount() const { return static_cast<int>(rooms.size()); }
   int ClientCount() const { return static_cast<int>(clients.size()); }
 
-  /// Handles all that has come in.
-  void Poll();
+  /// Handles what has come in, as much as one poll of the endpoint reads: true when more may be
+  /// waiting.
+  bool Poll();
   /// Returns when something has come in, or after that time.
   void Wait(std::uint32_t milliseconds) { endpoint->Wait(milliseconds); }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hostile.h"
+#include "platform/net/client/network.h"
 #include "rooms_fixture.h"
 #include "support/process.h"
 
@@ -255,30 +256,50 @@ TEST_F(Rooms, DatagramsOfMoreCommandsThanENetSendsEndTheirSendersConnection) {
   EXPECT_TRUE(Settle([&] { return !match.second.events.empty(); }));
 }
 
+/// An endpoint, and the datagrams that one poll of it should read at most.
+struct Reader {
+  const char* what;
+  std::function<std::unique_ptr<Endpoint>()> open;
+  int most;
+};
+
+const std::vector<Reader> kReaders{
+    {"the server's",
+     [] { return Endpoint::Open({.address = Address::Loopback(0), .listens = true}); }, 1024},
+    // A frame's share of a flood, whatever its rate.
+    {"a game's", [] { return OpenEndpoint(0, 1); }, 256}};
+
 TEST_F(Rooms, OnePollReadsOnlySoMuchOfAFlood) {
-  const auto host = Endpoint::Open({.address = Address::Loopback(0), .listens = true});
-  const RawSocket stranger("127.5.0.1");
-  // Searches, each of which is answered as it is read.
-  constexpr int kSearches = 3000;
-  const std::vector<std::string> searches(100, "\xff\xffWeX?");
-  for (int sent = 0; sent < kSearches; sent += std::ssize(searches)) {
-    stranger.SendAll(host->LocalAddress(), searches);
+  for (const auto& [what, open, most] : kReaders) {
+    const auto host = open();
+    const RawSocket stranger("127.5.0.1");
+    // Searches, each of which is answered as it is read.
+    constexpr int kSearches = 3000;
+    const std::vector<std::string> searches(100, "\xff\xffWeX?");
+    for (int sent = 0; sent < kSearches; sent += std::ssize(searches)) {
+      stranger.SendAll(host->LocalAddress(), searches);
+    }
+    const auto answered = [&] {
+      std::this_thread::sleep_for(20ms);
+      return stranger.Drain();
+    };
+    // What each poll read, and whether it said that more may be waiting.
+    std::vector<std::pair<int, bool>> polls;
+    int held = 0;
+    do {
+      const bool stoppedShort = host->Poll({});
+      polls.emplace_back(answered(), stoppedShort);
+      held += polls.back().first;
+    } while (polls.back().first > 0);
+    if (held < kSearches / 2) GTEST_SKIP() << "the system keeps only " << held << " for a socket";
+    EXPECT_GT(polls[0].first, 0) << what;
+    // What one poll asks of ENet, it reads in one go of up to 256.
+    EXPECT_LE(polls[0].first, most + 256) << what;
+    // A program that rests between polls rests only when nothing more is waiting.
+    for (const auto& [read, stoppedShort] : polls) {
+      EXPECT_EQ(stoppedShort, read >= most) << what << ", " << read;
+    }
   }
-  host->Poll({});
-  const auto answered = [&] {
-    std::this_thread::sleep_for(20ms);
-    return stranger.Drain();
-  };
-  const int inOnePoll = answered();
-  int held = inOnePoll;
-  for (int more = 1; more > 0; held += more) {
-    host->Poll({});
-    more = answered();
-  }
-  if (held < kSearches / 2) GTEST_SKIP() << "the system keeps only " << held << " for a socket";
-  EXPECT_GT(inOnePoll, 0);
-  // What one poll asks of ENet, it reads in one go of up to 256.
-  EXPECT_LE(inOnePoll, 1024 + 256);
 }
 
 }  // namespace

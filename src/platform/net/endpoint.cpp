@@ -20,9 +20,6 @@ namespace {
 constexpr std::size_t kLargestNoticedPacket = 4 * kLargestPacket;
 /// Room for what arrives behind a lost packet. When it is full, that one would be refused too.
 constexpr std::size_t kMostWaitingBytes = 64 * kLargestPacket;
-/// Datagrams that one poll reads, roughly: each costs a little, but a flood brings them faster
-/// than any can be read, and a game polls once a frame.
-constexpr int kMostDatagramsAPoll = 1024;
 /// ENet stops reading at a datagram that it cannot read, as though the socket held no more. So a
 /// poll asks it again while there is more, but only so often: each time it also visits every peer.
 constexpr int kMostReadsAPoll = 32;
@@ -108,7 +105,7 @@ void Endpoint::Close() {
   }
 }
 
-void Endpoint::Poll(const Handlers& handlers) {
+bool Endpoint::Poll(const Handlers& handlers) {
   const auto tell = [](const auto& handler, auto... arguments) {
     if (handler) handler(arguments...);
   };
@@ -119,9 +116,9 @@ void Endpoint::Poll(const Handlers& handlers) {
   host->RecountAll();
   host->freeRoom.Check(host->heldBytes + host->undeliveredBytes);
   host->datagramsRead = 0;
+  bool stoppedShort = true;
   for (int work = 0, reads = 1; work < kMostWorkAPoll; ++work) {
-    // ENet reads up to 256 in one go, so a poll may read that many more.
-    if (host->datagramsRead >= kMostDatagramsAPoll) break;
+    if (host->datagramsRead >= host->options.mostDatagramsAPoll) break;
     ENetEvent event{};
     Host::polling = host.get();
     // An error is one bad datagram, and nothing worse.
@@ -132,7 +129,11 @@ void Endpoint::Poll(const Handlers& handlers) {
     const Peer peer = event.peer ? event.peer->incomingPeerID : 0;
     if (result <= 0) {
       host->TellEndings(handlers);
-      if (drained || !host->SkipUnreadable(work) || ++reads > kMostReadsAPoll) break;
+      if (drained || !host->SkipUnreadable(work)) {
+        stoppedShort = !drained && work >= kMostWorkAPoll;
+        break;
+      }
+      if (++reads > kMostReadsAPoll) break;
     } else if (event.type == ENET_EVENT_TYPE_CONNECT) {
       host->SetTimeout(event.peer);
       host->Recount(peer);
@@ -164,6 +165,7 @@ void Endpoint::Poll(const Handlers& handlers) {
   }
   host->TellEndings(handlers);
   for (const Address& address : std::exchange(host->answers, {})) tell(handlers.found, address);
+  return stoppedShort;
 }
 
 void Endpoint::Flush() { enet_host_flush(host->enet); }

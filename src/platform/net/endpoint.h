@@ -31,6 +31,9 @@ class Endpoint {
     int mostPeersPerAddress = 64;
     /// A peer that has been silent for this long is given up.
     std::uint32_t timeoutMilliseconds = NetworkConfig().timeoutMilliseconds;
+    /// Datagrams that one poll reads, roughly: each costs a little, but a flood brings them faster
+    /// than any can be read. ENet reads up to 256 in one go, so a poll may read that many more.
+    int mostDatagramsAPoll = 1024;
   };
 
   struct Handlers {
@@ -72,8 +75,8 @@ class Endpoint {
   void LimitPeersPerAddress(int most);
 
   /// Handles what has come in, and sends what is waiting. It reads on past datagrams that are not
-  /// ENet's, but does only so much at a time.
-  void Poll(const Handlers& handlers);
+  /// ENet's, but does only so much at a time: true when it stopped there, and more may be waiting.
+  bool Poll(const Handlers& handlers);
   void Flush();
   /// For a program with nothing else to do: returns when a datagram is there, or after that time.
   void Wait(std::uint32_t milliseconds);

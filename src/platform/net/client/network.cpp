@@ -9,6 +9,10 @@
 namespace platform {
 namespace {
 
+/// What one poll of a game's endpoint reads at most, ENet's one go: the game polls once a frame,
+/// and a flood would otherwise take some 2 ms of each frame's time.
+constexpr int kMostDatagramsAFrame = 256;
+
 struct Retired {
   Retired() {
     EveryFrame([this] {
@@ -42,7 +46,8 @@ std::unique_ptr<Endpoint> OpenEndpoint(std::uint16_t port, int peersToAdmit) {
       {.address = config.loopbackOnly ? Address::Loopback(port) : Address{0, port},
        .listens = peersToAdmit > 0,
        .mostPeers = std::max(peersToAdmit, 1),
-       .timeoutMilliseconds = config.timeoutMilliseconds});
+       .timeoutMilliseconds = config.timeoutMilliseconds,
+       .mostDatagramsAPoll = kMostDatagramsAFrame});
 }
 
 void Retire(std::unique_ptr<Endpoint> endpoint) {
