@@ -130,7 +130,7 @@ bool Endpoint::Poll(const Handlers& handlers) {
     if (result <= 0) {
       host->TellEndings(handlers);
       if (drained || !host->SkipUnreadable(work)) {
-        stoppedShort = !drained && work >= kMostWorkAPoll;
+        stoppedShort = false;
         break;
       }
       if (++reads > kMostReadsAPoll) break;
