@@ -230,6 +230,27 @@ TEST_F(LobbyRoad, AGuestWhoGoesBeforeTheStartLeavesTheHostInItsOpenLobby) {
   }
 }
 
+TEST_F(LobbyRoad, AGuestWhoGoesBeforeTheStartLeavesTheMatchWaitingAsBefore) {
+  OpenLobby();
+  Press("CreateInternetBrownButton");
+  ASSERT_TRUE(Settle([] { return Lobby().ServerActive(); }));
+  LinkPeer& guest = NewLinkPeer();
+  guest.StartMatchMaker();
+  std::uint64_t match = 0;
+  guest.ListMatches(0, 1, "", [&](bool, const std::string&, const std::vector<MatchInfo>& found) {
+    if (!found.empty()) match = found.back().networkId;
+  });
+  ASSERT_TRUE(Settle([&] { return match != 0; }));
+  guest.JoinMatch(match);
+  ASSERT_TRUE(Settle([&] { return guest.linked; }));
+  guest.StopClient();
+  ASSERT_TRUE(Settle([&] { return Unlinked() == 1; }));
+  ASSERT_TRUE(SettleOn("PopupCancelBrownButton"));
+  EXPECT_EQ(Lobby().currentLobbyNetworkState, NetworkState::MATCH_MAKER_HOSTING);
+  Press("PopupCancelBrownButton");
+  ExpectIdle();
+}
+
 /// Connections from an address of loopback of its own, to the game as it hosts on the LAN.
 class Caller {
  public:

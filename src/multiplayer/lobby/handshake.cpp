@@ -69,9 +69,10 @@ void LobbyManager::AwaitReady(const Connection& connection) {
   });
 }
 
-/// Undoes what a link did to the screen.
+/// Undoes what a link did to the screen: a match that waits for its guest says so again.
 void LobbyManager::ShowLobbyAgain() {
   showGUI = true;
+  showReminder = currentLobbyNetworkState == LobbyManagerNetworkState::MATCH_MAKER_HOSTING;
   Switch(objects.multiplayerPopupCanvas, true);
   Switch(objects.networkLobbyControllerCanvas, true);
 }
