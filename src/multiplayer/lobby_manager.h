@@ -208,6 +208,7 @@ class LobbyManager : public MatchLink {
   void DrawGoBack();
 
   void AwaitReady(const Connection& connection);
+  void ShowLobbyAgain();
   void BeginGame();
   void DropOut(const std::string& operation, const Connection& connection);
 

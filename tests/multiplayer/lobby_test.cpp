@@ -195,6 +195,62 @@ TEST_F(LobbyRoad, AStrangerWhoBreaksTheProtocolIsDroppedAndTheHostGoesOnOffering
   EXPECT_EQ(Session().GetGameState(), WAITING_FOR_OTHER_PLAYER);
 }
 
+TEST_F(LobbyRoad, AGuestWhoGoesBeforeTheStartLeavesTheHostInItsOpenLobby) {
+  const struct {
+    const char* what;
+    std::function<void(LinkPeer&)> go;
+  } ways[] = {
+      {"leaves", [](LinkPeer& guest) { guest.StopClient(); }},
+      {"breaks the protocol", [](LinkPeer& guest) { guest.Say(7, LinkMessage::Integer(7)); }},
+      // Last, as the host turns away one that sat silent.
+      {"says nothing", [this](LinkPeer& /*guest*/) { RunFor(21s); }},
+  };
+  OpenLobby();
+  Press("CreateLANBrownButton");
+  Stranger().StopClient();
+  ASSERT_TRUE(Settle([&] { return Unlinked() == 1; }));
+  EXPECT_TRUE(Settle([&] { return Lobby().showGUI; }));
+  ExpectStillOffered();
+
+  for (const auto& [what, go] : ways) {
+    SCOPED_TRACE(what);
+    OpenLobby();
+    Press("CreateLANBrownButton");
+    const int unlinked = Unlinked();
+    go(Stranger());
+    ASSERT_TRUE(Settle([&] { return Unlinked() > unlinked; }));
+    RunFrames(2);
+    EXPECT_TRUE(Lobby().showGUI);
+    EXPECT_TRUE(ReachablePoint(Find("GoBackBrownButton")));
+    ASSERT_TRUE(ReachablePoint(Find("CreateLANBrownButton")));
+    EXPECT_EQ(TextOf("CreateLANBrownButton"), Translate("Cancel"));
+    EXPECT_EQ(Lobby().currentLobbyNetworkState, NetworkState::LAN_HOSTING);
+    Press("CreateLANBrownButton");
+    ExpectIdle();
+  }
+}
+
+TEST_F(LobbyRoad, AGuestWhoGoesBeforeTheStartLeavesTheMatchWaitingAsBefore) {
+  OpenLobby();
+  Press("CreateInternetBrownButton");
+  ASSERT_TRUE(Settle([] { return Lobby().ServerActive(); }));
+  LinkPeer& guest = NewLinkPeer();
+  guest.StartMatchMaker();
+  std::uint64_t match = 0;
+  guest.ListMatches(0, 1, "", [&](bool, const std::string&, const std::vector<MatchInfo>& found) {
+    if (!found.empty()) match = found.back().networkId;
+  });
+  ASSERT_TRUE(Settle([&] { return match != 0; }));
+  guest.JoinMatch(match);
+  ASSERT_TRUE(Settle([&] { return guest.linked; }));
+  guest.StopClient();
+  ASSERT_TRUE(Settle([&] { return Unlinked() == 1; }));
+  ASSERT_TRUE(SettleOn("PopupCancelBrownButton"));
+  EXPECT_EQ(Lobby().currentLobbyNetworkState, NetworkState::MATCH_MAKER_HOSTING);
+  Press("PopupCancelBrownButton");
+  ExpectIdle();
+}
+
 /// Connections from an address of loopback of its own, to the game as it hosts on the LAN.
 class Caller {
  public:

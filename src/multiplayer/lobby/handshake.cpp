@@ -69,6 +69,14 @@ void LobbyManager::AwaitReady(const Connection& connection) {
   });
 }
 
+/// Undoes what a link did to the screen: a match that waits for its guest says so again.
+void LobbyManager::ShowLobbyAgain() {
+  showGUI = true;
+  showReminder = currentLobbyNetworkState == LobbyManagerNetworkState::MATCH_MAKER_HOSTING;
+  Switch(objects.multiplayerPopupCanvas, true);
+  Switch(objects.networkLobbyControllerCanvas, true);
+}
+
 void LobbyManager::SendReadyToBeginMessage(int /*unused*/) {
   showGUI = false;
   HidePopupDialog();
@@ -141,8 +149,10 @@ void LobbyManager::DropOut(const std::string& operation, const Connection& conne
     }
     StartRoutine(BackDelegateCoroutine(kBackWait));
   } else if (IsServer()) {
-    // Whoever that was had begun no game, and the seat is free for the next guest.
+    // Whoever that was had begun no game, and the seat is free for the next guest, who finds the
+    // lobby as it was before.
     StopTask(std::exchange(readyDeadline, 0));
+    ShowLobbyAgain();
   } else if (!IsIdle()) {
     GiveUp("NoAnswer", "MatchGoneAdvice");
   }
