@@ -214,7 +214,7 @@ void PlayThrough(int width, int height) {
                    longest));
   Report(
       {"Peak memory above an empty window's" + at, peak - emptyWindow, "its budget", 150, "MB", 1});
-  Report({"Peak memory of the whole process" + at, peak, "its budget", 250, "MB", 1});
+  Report({"Peak memory of the whole process" + at, peak, "its budget", 200, "MB", 1});
   Report({"Memory in the menu, on its second visit" + at, visit.menuSecond, "on its first",
           visit.menuFirst, "MB", 1});
 }

@@ -689,6 +689,62 @@ TEST(DesktopWindow, ComesBackFromTheFullScreenExactlyWhereItWas) {
   }
 }
 
+TEST(DesktopWindow, QuadsOfOneTextureAreDrawnTogetherWhereNothingBetweenLiesUnderThem) {
+  OwnDisplay display(640, 360);
+  const Variable name("DISPLAY", display.Name());
+  const Variable driver("SDL_VIDEODRIVER", "x11");
+  Window window("WeX");
+  WindowPainter painter(window.SdlRenderer());
+  const auto plain = [](int side, Texel color) {
+    return std::make_shared<Picture>(Picture::Kind::File, side, side, [side, color] {
+      return std::optional<Bitmap>(Bitmap(side, side, color));
+    });
+  };
+  // One in an atlas page and one in a texture of its own.
+  const PicturePtr red = plain(32, 0xffff0000);
+  const PicturePtr blue = plain(400, 0xff0000ff);
+  const auto add = [](DrawList& list, const PicturePtr& picture, Rect rect) {
+    list.Add(*picture, picture->Whole(), {}, rect, 0xffffffff);
+  };
+  painter.Expect({{red, 0}, {blue, 0}}, Detail::Full);
+
+  struct Case {
+    std::string what;
+    std::vector<std::pair<PicturePtr, Rect>> quads;
+    int calls;
+    /// The point of the output and the picture that must be on top there.
+    std::vector<std::pair<Vec2, Texel>> seen;
+  };
+  std::vector<std::pair<PicturePtr, Rect>> apart;
+  for (int pair = 0; pair < 8; ++pair) {
+    apart.push_back({red, {pair * 70.0f, 10, 30, 30}});
+    apart.push_back({blue, {pair * 70.0f + 35, 10, 30, 30}});
+  }
+  const std::vector<Case> cases{
+      {"side by side", apart, 2, {{{15, 25}, 0xffff0000}, {{50 + 7 * 70, 25}, 0xff0000ff}}},
+      {"each over the last",
+       {{red, {0, 0, 100, 100}}, {blue, {50, 50, 100, 100}}, {red, {100, 100, 100, 100}}},
+       3,
+       {{{75, 75}, 0xff0000ff}, {{125, 125}, 0xffff0000}}},
+      {"only touching",
+       {{red, {0, 0, 50, 50}}, {blue, {50, 0, 50, 50}}, {red, {100, 0, 50, 50}}},
+       2,
+       {{{49, 25}, 0xffff0000}, {{50, 25}, 0xff0000ff}}},
+  };
+  for (const Case& each : cases) {
+    DrawList list;
+    list.Begin(640, 360);
+    for (const auto& [picture, rect] : each.quads) add(list, picture, rect);
+    painter.Prepare(list, std::chrono::seconds(10));
+    const Bitmap shown = painter.Capture(list);
+    EXPECT_EQ(painter.CallsOfLastPaint(), each.calls) << each.what;
+    for (const auto& [point, color] : each.seen) {
+      EXPECT_EQ(shown.Row(static_cast<int>(point.y))[static_cast<int>(point.x)], color)
+          << each.what << " at " << point.x << ", " << point.y;
+    }
+  }
+}
+
 /// AddressSanitizer holds on to what is freed for a while.
 #ifdef __SANITIZE_ADDRESS__
 constexpr bool kMemoryTells = false;

@@ -14,6 +14,8 @@ namespace platform {
 
 using SdlTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
+/// The side of the largest atlas page that the renderer takes.
+int LargestPage(SDL_Renderer* renderer);
 /// Throws a `Failure` when the renderer cannot make it.
 SdlTexture MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height);
 
@@ -57,7 +59,8 @@ class TextureStore {
     std::int64_t lastShown = 0;
   };
 
-  explicit TextureStore(SDL_Renderer* renderer) : renderer(renderer) {}
+  explicit TextureStore(SDL_Renderer* renderer)
+      : renderer(renderer), largestPage(LargestPage(renderer)) {}
 
   /// Begins a scene: lets go of what it does not keep (see above), and begins to load these in this
   /// order, but for files out of sight.
@@ -90,6 +93,12 @@ class TextureStore {
   /// The pictures that the list shows and that are not here, with the finest level drawn.
   std::vector<PlannedPicture> Missing(const DrawList& list);
   void Upload(const PictureLoader::Loaded& loaded, int finest);
+  /// Uploads one made for the plan, unless it is no longer wanted.
+  void TakeIn(const PictureLoader::Loaded& loaded);
+  void PutAside(PictureLoader::Loaded loaded);
+  /// The last put aside, or that one.
+  PictureLoader::Loaded TakeAside(std::size_t index);
+  PictureLoader::Loaded TakeAside() { return TakeAside(aside.size() - 1); }
   /// The one way out of the store, for those that are unwanted or for one.
   void Release(const std::function<bool(const Resident&)>& unwanted);
   void Release(const Picture& picture);
@@ -101,12 +110,14 @@ class TextureStore {
   Region PutAlone(const Bitmap& bitmap, Resident& owner);
 
   SDL_Renderer* renderer;
+  int largestPage;
   std::vector<Atlas> atlases;
   std::unordered_map<const Picture*, Resident> residents;
   /// The finest level of each expected picture that is drawn, by the plan.
   std::unordered_map<const Picture*, int> planned;
   /// Made for the plan while the pictures shown first were awaited.
   std::vector<PictureLoader::Loaded> aside;
+  std::size_t texelsAside = 0;
   /// Files that are planned but not in sight, which are made only when they come in sight or are
   /// drawn.
   std::unordered_set<const Picture*> outOfSight;

@@ -3,6 +3,13 @@
 namespace platform {
 namespace {
 
+/// The upright box around the quad, in pixels.
+WindowPainter::Box BoundsOf(const Quad& quad) {
+  WindowPainter::Box box{quad.corners[0], quad.corners[0]};
+  for (const Vec2 corner : quad.corners) box = box.Union({corner, corner});
+  return box;
+}
+
 SDL_Color ToSdl(Texel texel) {
   return {static_cast<Uint8>(texel >> 16), static_cast<Uint8>(texel >> 8),
           static_cast<Uint8>(texel), static_cast<Uint8>(texel >> 24)};
@@ -82,8 +89,12 @@ Bitmap WindowPainter::Capture(const DrawList& list) {
 }
 
 void WindowPainter::PaintQuads(const DrawList& list) {
-  Material batch;
-  for (const Quad& quad : list.Quads()) {
+  const std::vector<Quad>& quads = list.Quads();
+  batches.clear();
+  placed.clear();
+  calls = 0;
+  for (int index = 0; index < static_cast<int>(quads.size()); ++index) {
+    const Quad& quad = quads[index];
     TextureStore::Region region;
     Material material;
     if (quad.picture) {
@@ -93,11 +104,36 @@ void WindowPainter::PaintQuads(const DrawList& list) {
       const bool alone = !resident.ownTextures.empty();
       material = {region.texture, alone && resident.opaque && quad.color >> 24 == 255};
     }
-    if (material != batch) Flush(batch);
-    batch = material;
-    Append(quad, region);
+    placed.push_back({JoinBatch(material, BoundsOf(quad)), index, region});
   }
-  Flush(batch);
+  // Each batch in the order it was begun, and its quads in the list's order.
+  std::ranges::stable_sort(placed, {}, &Placed::batch);
+  for (std::size_t first = 0; first < placed.size();) {
+    const int batch = placed[first].batch;
+    for (; first < placed.size() && placed[first].batch == batch; ++first) {
+      Append(quads[placed[first].quad], placed[first].region);
+    }
+    Flush(batches[batch].material);
+  }
+}
+
+int WindowPainter::JoinBatch(Material material, const Box& bounds) {
+  // A quad may be drawn before those that it does not overlap: where nothing of one covers the
+  // other, the order leaves every pixel as it was. So a quad joins the last batch of its material
+  // unless a batch begun after that one lies under it. Looking back over a few batches bounds the
+  // cost, and finds nearly all that a longer search would.
+  constexpr int kBatchesLookedBack = 24;
+  const int count = static_cast<int>(batches.size());
+  for (int back = count - 1; back >= 0 && back >= count - kBatchesLookedBack; --back) {
+    Batch& batch = batches[back];
+    if (batch.material == material) {
+      batch.bounds = batch.bounds.Union(bounds);
+      return back;
+    }
+    if (batch.bounds.Overlaps(bounds)) break;
+  }
+  batches.push_back({material, bounds});
+  return count;
 }
 
 void WindowPainter::Append(const Quad& quad, const TextureStore::Region& region) {
@@ -116,6 +152,7 @@ void WindowPainter::Append(const Quad& quad, const TextureStore::Region& region)
 
 void WindowPainter::Flush(Material material) {
   if (vertices.empty()) return;
+  ++calls;
   const SDL_BlendMode mode = material.opaque ? SDL_BLENDMODE_NONE : premultiplied;
   if (material.texture) {
     SDL_SetTextureBlendMode(material.texture, mode);
