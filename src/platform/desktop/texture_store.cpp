@@ -27,15 +27,6 @@ constexpr double kPackingSlack = 1.1;
 constexpr int kLongestSideInAtlas = 320;
 constexpr std::size_t kBudgetBytes = 112 << 20;
 constexpr auto kCatchUpTime = 4ms;
-/// What is made for the plan while a new scene's first pictures are awaited waits for the frames
-/// after, up to this much; beyond it goes in at once.
-constexpr std::size_t kMostTexelsAside = 2'500'000;
-
-std::size_t TexelsOf(const Levels& levels) {
-  std::size_t texels = 0;
-  for (const Level& level : levels.all) texels += level.bitmap.texels.size();
-  return texels;
-}
 
 /// Room in an atlas is not given back before the next scene, so what the game makes and drops at
 /// run time stays out.
@@ -73,7 +64,6 @@ SdlTexture MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int wid
 
 void TextureStore::Expect(const std::vector<PlannedPicture>& pictures, Detail newDetail) {
   aside.clear();
-  texelsAside = 0;
   loader.Reset(newDetail);
   const bool detailChanged = std::exchange(detail, newDetail) != newDetail;
   planned.clear();
@@ -135,45 +125,27 @@ void TextureStore::Look(const std::vector<PlannedPicture>& pictures) {
 void TextureStore::CatchUp() {
   Release([](const Resident& each) { return each.picture.use_count() == 1; });
   const auto deadline = std::chrono::steady_clock::now() + kCatchUpTime;
+  const auto takeIn = [&](const PictureLoader::Loaded& loaded) {
+    const auto plan = planned.find(loaded.picture.get());
+    const int finest = plan == planned.end() ? 0 : plan->second;
+    // One that has gone out of sight while it was made is not kept.
+    const bool wanted = !outOfSight.contains(loaded.picture.get()) &&
+                        (BelongsInAtlas(*loaded.picture) || !OverBudget());
+    if (wanted && !residents.contains(loaded.picture.get())) {
+      Upload(loaded, finest);
+      // About to be shown, so the budget makes room for it with those shown longest ago.
+      residents.at(loaded.picture.get()).lastShown = listsSeen;
+    }
+    return std::chrono::steady_clock::now() < deadline;
+  };
   while (!aside.empty()) {
-    TakeIn(TakeAside());
-    if (std::chrono::steady_clock::now() >= deadline) return;
+    const PictureLoader::Loaded loaded = std::move(aside.back());
+    aside.pop_back();
+    if (!takeIn(loaded)) return;
   }
   while (const auto loaded = loader.TakeAny()) {
-    TakeIn(*loaded);
-    if (std::chrono::steady_clock::now() >= deadline) break;
+    if (!takeIn(*loaded)) break;
   }
-}
-
-void TextureStore::TakeIn(const PictureLoader::Loaded& loaded) {
-  const auto plan = planned.find(loaded.picture.get());
-  const int finest = plan == planned.end() ? 0 : plan->second;
-  // One that has gone out of sight while it was made is not kept.
-  const bool wanted = !outOfSight.contains(loaded.picture.get()) &&
-                      (BelongsInAtlas(*loaded.picture) || !OverBudget());
-  if (wanted && !residents.contains(loaded.picture.get())) {
-    Upload(loaded, finest);
-    // About to be shown, so the budget makes room for it with those shown longest ago.
-    residents.at(loaded.picture.get()).lastShown = listsSeen;
-  }
-}
-
-void TextureStore::PutAside(PictureLoader::Loaded loaded) {
-  const std::size_t texels = TexelsOf(loaded.levels);
-  if (texelsAside + texels > kMostTexelsAside) {
-    // Its texels are better in the renderer than waiting here beside the rest.
-    TakeIn(loaded);
-    return;
-  }
-  texelsAside += texels;
-  aside.push_back(std::move(loaded));
-}
-
-PictureLoader::Loaded TextureStore::TakeAside(std::size_t index) {
-  PictureLoader::Loaded loaded = std::move(aside.at(index));
-  aside.erase(aside.begin() + static_cast<std::ptrdiff_t>(index));
-  texelsAside -= TexelsOf(loaded.levels);
-  return loaded;
 }
 
 std::vector<PlannedPicture> TextureStore::Missing(const DrawList& list) {
@@ -215,7 +187,8 @@ void TextureStore::Provide(const DrawList& list) {
     Release(*picture);
     const auto early = std::ranges::find(aside, picture, &PictureLoader::Loaded::picture);
     if (early != aside.end()) {
-      Upload(TakeAside(static_cast<std::size_t>(early - aside.begin())), finestLevel);
+      Upload(*early, finestLevel);
+      aside.erase(early);
     } else {
       Upload(loader.Take(picture), finestLevel);
     }
@@ -239,7 +212,7 @@ bool TextureStore::Prepare(const DrawList& list, std::chrono::microseconds time)
   const auto takeIn = [&](PictureLoader::Loaded loaded) {
     const auto shown = wanted.find(loaded.picture.get());
     if (shown == wanted.end()) {
-      PutAside(std::move(loaded));
+      aside.push_back(std::move(loaded));
       return;
     }
     Upload(loaded, shown->second);
@@ -254,7 +227,6 @@ bool TextureStore::Prepare(const DrawList& list, std::chrono::microseconds time)
     AddAtlas(0);
     return false;
   }
-  texelsAside = 0;
   for (auto& loaded : std::exchange(aside, {})) takeIn(std::move(loaded));
   // The workers begin with the first, and this thread with the last.
   for (auto each = missing.rbegin(); each != missing.rend(); ++each) {

@@ -93,12 +93,6 @@ class TextureStore {
   /// The pictures that the list shows and that are not here, with the finest level drawn.
   std::vector<PlannedPicture> Missing(const DrawList& list);
   void Upload(const PictureLoader::Loaded& loaded, int finest);
-  /// Uploads one made for the plan, unless it is no longer wanted.
-  void TakeIn(const PictureLoader::Loaded& loaded);
-  void PutAside(PictureLoader::Loaded loaded);
-  /// The last put aside, or that one.
-  PictureLoader::Loaded TakeAside(std::size_t index);
-  PictureLoader::Loaded TakeAside() { return TakeAside(aside.size() - 1); }
   /// The one way out of the store, for those that are unwanted or for one.
   void Release(const std::function<bool(const Resident&)>& unwanted);
   void Release(const Picture& picture);
@@ -117,7 +111,6 @@ class TextureStore {
   std::unordered_map<const Picture*, int> planned;
   /// Made for the plan while the pictures shown first were awaited.
   std::vector<PictureLoader::Loaded> aside;
-  std::size_t texelsAside = 0;
   /// Files that are planned but not in sight, which are made only when they come in sight or are
   /// drawn.
   std::unordered_set<const Picture*> outOfSight;
