@@ -219,6 +219,17 @@ TEST_F(Desktop, TexturesHoldOnlyTheLevelsThatArePlannedOrDrawn) {
   EXPECT_EQ(texels(), kSide * kSide + 128 * 128 + 64 * 64 + 32 * 32 + 16 * 16);
 }
 
+/// Prepares the list again and again, each time for `each`, until nothing is missing.
+bool PreparedWithin(TextureStore& store, const DrawList& list, std::chrono::milliseconds limit,
+                    std::chrono::microseconds each) {
+  for (const auto end = std::chrono::steady_clock::now() + limit;
+       std::chrono::steady_clock::now() < end;) {
+    if (store.Prepare(list, each)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
 TEST_F(Desktop, PreparingANewScenesPicturesTakesInWhatIsMadeAndNeverWaits) {
   OffscreenStore offscreen;
   TextureStore& store = offscreen.store;
@@ -243,12 +254,7 @@ TEST_F(Desktop, PreparingANewScenesPicturesTakesInWhatIsMadeAndNeverWaits) {
   begun.get_future().wait();
 
   const auto preparedWithin = [&](std::chrono::milliseconds limit) {
-    for (const auto end = std::chrono::steady_clock::now() + limit;
-         std::chrono::steady_clock::now() < end;) {
-      if (store.Prepare(list, 1ms)) return true;
-      std::this_thread::sleep_for(1ms);
-    }
-    return false;
+    return PreparedWithin(store, list, limit, 1ms);
   };
   EXPECT_FALSE(preparedWithin(200ms)) << "while a picture that it shows is still being made";
   EXPECT_NO_THROW(store.At(*quick)) << "what is made is taken in meanwhile";
@@ -267,19 +273,11 @@ TEST_F(Desktop, AScenesFirstAtlasPageIsMadeInAPreparationOfItsOwn) {
   list.Add(*small, small->Whole(), {{1, 0}, {0, 1}}, small->Whole(), 0xffffffff);
   // A worker may be making the picture as a preparation looks, which then takes in what is made
   // and does not wait for it: a busy machine takes a few.
-  const auto preparedWithin = [&](std::chrono::seconds limit) {
-    for (const auto end = std::chrono::steady_clock::now() + limit;
-         std::chrono::steady_clock::now() < end;) {
-      if (store.Prepare(list, 1s)) return true;
-      std::this_thread::sleep_for(1ms);
-    }
-    return false;
-  };
   for (int scene = 0; scene < 2; ++scene) {
     store.Expect({{small, 0}}, Detail::Full);
     EXPECT_FALSE(store.Prepare(list, 10s)) << "in scene " << scene;
     EXPECT_FALSE(store.Holds(*small)) << "in scene " << scene;
-    EXPECT_TRUE(preparedWithin(10s)) << "in scene " << scene;
+    EXPECT_TRUE(PreparedWithin(store, list, 10s, 1s)) << "in scene " << scene;
     EXPECT_TRUE(store.Holds(*small)) << "in scene " << scene;
     EXPECT_TRUE(store.Prepare(list, 10s)) << "in scene " << scene;
   }
@@ -689,12 +687,19 @@ TEST(DesktopWindow, ComesBackFromTheFullScreenExactlyWhereItWas) {
   }
 }
 
+/// A painter in a window of 640 by 360 on a display of its own, with the renderer that the
+/// machine offers.
+struct PaintedWindow {
+  OwnDisplay display{640, 360};
+  const Variable name{"DISPLAY", display.Name()};
+  const Variable driver{"SDL_VIDEODRIVER", "x11"};
+  Window window{"WeX"};
+  WindowPainter painter{window.SdlRenderer()};
+};
+
 TEST(DesktopWindow, QuadsOfOneTextureAreDrawnTogetherWhereNothingBetweenLiesUnderThem) {
-  OwnDisplay display(640, 360);
-  const Variable name("DISPLAY", display.Name());
-  const Variable driver("SDL_VIDEODRIVER", "x11");
-  Window window("WeX");
-  WindowPainter painter(window.SdlRenderer());
+  PaintedWindow own;
+  WindowPainter& painter = own.painter;
   const auto plain = [](int side, Texel color) {
     return std::make_shared<Picture>(Picture::Kind::File, side, side, [side, color] {
       return std::optional<Bitmap>(Bitmap(side, side, color));
@@ -753,11 +758,8 @@ constexpr bool kMemoryTells = true;
 #endif
 
 TEST(DesktopWindow, ANewSceneGivesBackTheTexturesOfTheLastBeforeItShowsAnything) {
-  OwnDisplay display(640, 360);
-  const Variable name("DISPLAY", display.Name());
-  const Variable driver("SDL_VIDEODRIVER", "x11");
-  Window window("WeX");
-  WindowPainter painter(window.SdlRenderer());
+  PaintedWindow own;
+  WindowPainter& painter = own.painter;
   // Alone in a texture of 16 MB.
   constexpr int kSide = 2048;
   const PicturePtr large = ShapePicture(kSide, [](Vec2) { return 1.0f; });
@@ -766,7 +768,7 @@ TEST(DesktopWindow, ANewSceneGivesBackTheTexturesOfTheLastBeforeItShowsAnything)
   list.Add(*large, large->Whole(), {}, large->Whole(), 0xffffffff);
   painter.Expect({{large, 0}}, Detail::Full);
   painter.Paint(list, {0, 0, 640, 360});
-  SDL_RenderPresent(window.SdlRenderer());
+  SDL_RenderPresent(own.window.SdlRenderer());
   const double shown = wex::testing::MegabytesOf("self");
 
   // The next scene shows nothing until its own pictures are in.
