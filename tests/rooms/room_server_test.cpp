@@ -170,7 +170,8 @@ TEST_F(Rooms, ARoomOutlivesAnyNumberOfComingsAndGoings) {
   }
   EXPECT_EQ(actors, std::set{2}) << "a number is free again once its member has left";
   EXPECT_TRUE(Settle([&] { return host.CurrentRoom()->members.size() == 1; }));
-  EXPECT_EQ(stranger.RoomCount(), 1);
+  // Room counts are told a few times a second, so the last may still be on its way.
+  EXPECT_TRUE(Settle([&] { return stranger.RoomCount() == 1; }));
 }
 
 TEST_F(Rooms, NobodyFindsAHiddenRoomByGuessingItsNumber) {
