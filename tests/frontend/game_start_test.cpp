@@ -3,6 +3,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/compose.h"
 #include "platform/graphics/sprite.h"
 #include "platform/graphics/text.h"
 #include "platform/ui/widgets.h"
@@ -187,6 +188,12 @@ TEST_F(GameStart, AnArrowClearsOneCloudAndTheMapCanStillBeLeft) {
 TEST_F(GameStart, TheMapAndTheMusicFollowTheSkin) {
   OpenMenu();
   GoToCharacterChoice();
+  // Only the looks that the skin chooses are made ready.
+  const auto planned = [](const std::string& path) {
+    const platform::Picture* picture = platform::LoadSprite(path)->SourceTexture()->Shown().get();
+    return std::ranges::any_of(platform::RehearseScene(1920, 1080),
+                               [&](const auto& each) { return each.picture.get() == picture; });
+  };
   using enum UserSettings::SKINS;
   for (const auto skin : {HALLOWEEN_MAPS, HALLOWEEN_SKINS, HALLOWEEN_ALL, DEFAULT}) {
     UserSettings::gamerSkin = skin;
@@ -197,6 +204,11 @@ TEST_F(GameStart, TheMapAndTheMusicFollowTheSkin) {
     EXPECT_EQ(map.eyeBrowsLevelButton->Get<platform::Image>()->sprite->Name(), "Level" + look);
     EXPECT_EQ(SoundManager::Instance->musicSource->clip->name.starts_with("halloween"),
               skin == HALLOWEEN_ALL);
+    for (const char* each : {"Normal", "Halloween"}) {
+      EXPECT_EQ(planned(std::string("Sprites/Menu/Map") + each), each == look) << each;
+    }
+    EXPECT_EQ(planned("Sprites/Figures/Large/TildaHalloween/HeadFront"),
+              UserSettings::WearsHalloweenCostume());
     GlideBy(map.progressMapGoBackButton, menu::kCharacterChoice);
   }
 }

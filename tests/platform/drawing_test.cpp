@@ -215,6 +215,32 @@ TEST_F(Drawing, WhatIsInSightIsWhatTheCameraShowsAndWhatItGlidesTo) {
   EXPECT_EQ(RehearseScene(ScreenWidth(), ScreenHeight()).size(), 4u) << above << " is planned";
 }
 
+TEST_F(Drawing, ASwitchedOffObjectIsPlannedUnlessOnlyThePlayersChoiceSwitchesItOn) {
+  const auto patch = [](SceneObject& object) {
+    const SpritePtr sprite = MakeSprite(8, [](int, int) { return kRed; });
+    object.Add<SpriteRenderer>(sprite);
+    return sprite->SourceTexture()->Shown().get();
+  };
+  const auto planned = [] {
+    std::vector<const Picture*> pictures;
+    for (const PlannedPicture& each : RehearseScene(ScreenWidth(), ScreenHeight())) {
+      pictures.push_back(each.picture.get());
+    }
+    return pictures;
+  };
+  SceneObject& room = CreateObject("Room", kMiddle);
+  const Picture* shown = patch(room);
+  const Picture* dialog = patch(room.AddChild("Dialog").SetActive(false));
+  SceneObject& costume = room.AddChild("Costume").SetActive(false).SetPlannedWhileOff(false);
+  const Picture* hat = patch(costume);
+  const Picture* feather = patch(costume.AddChild("Feather"));
+  RunFrames();
+  EXPECT_THAT(planned(), ::testing::UnorderedElementsAre(shown, dialog));
+
+  costume.SetActive(true);
+  EXPECT_THAT(planned(), ::testing::UnorderedElementsAre(shown, dialog, hat, feather));
+}
+
 TEST_F(Drawing, OnlyTheSceneThatAsksMakesWhatItHoldsAsItComesIn) {
   const std::int64_t thisScene = FrameCount();
   EXPECT_FALSE(HeldSpritesMadeAhead(thisScene));

@@ -35,6 +35,7 @@ Affine ViewToPixels(Rect view, const DrawList& list) {
 }
 
 void Rehearse(const SceneObject& object, const Affine& worldToPixels, DrawList& list) {
+  if (!object.Active() && !object.PlannedWhileOff()) return;
   for (const auto& component : object.Components()) {
     if (const auto* renderer = dynamic_cast<const Renderer*>(component.get())) {
       renderer->Draw(list, {worldToPixels * object.ToWorld(), worldToPixels});

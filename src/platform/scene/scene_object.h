@@ -28,6 +28,14 @@ class SceneObject final : public Tracked {
   SceneObject& SetActive(bool on);
   /// Switched on, and so are all its ancestors.
   bool ActiveInScene() const { return activeInScene; }
+  /// Whether its pictures, and those of all below it, are made ready while it is switched off, so
+  /// that it shows at once when it is switched on. One that only the player's choice switches on,
+  /// such as a costume that is not worn, does without: its pictures are made when it is shown.
+  bool PlannedWhileOff() const { return plannedWhileOff; }
+  SceneObject& SetPlannedWhileOff(bool planned) {
+    plannedWhileOff = planned;
+    return *this;
+  }
   bool KeptAcrossScenes() const { return keptAcrossScenes; }
 
   /// In the world. Its z is the sum of its own and its ancestors', whatever their scales.
@@ -139,6 +147,7 @@ class SceneObject final : public Tracked {
   bool watchesMoves = false;
   bool active = true;
   bool activeInScene = false;
+  bool plannedWhileOff = true;
   bool underConstruction = false;
   bool keptAcrossScenes = false;
   bool dying = false;

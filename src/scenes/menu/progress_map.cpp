@@ -5,6 +5,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/menu/scenery.h"
+#include "services/user_settings.h"
 #include "services/wex_helper.h"
 #include "session/cloud_animations.h"
 
@@ -85,10 +86,25 @@ constexpr struct {
               {"West", {-0.75f, 0.55f}, {-2, 0}},
               {"East", {0.8f, 0.35f}, {2, -0.2f}}};
 
+/// Of the looks that its object may be given, has the one that the player has chosen made ready,
+/// and not the other.
+class ChosenLook : public platform::Component {
+ public:
+  void OnShown() override { FrameStep(); }
+  void FrameStep() override {
+    const bool halloween = UserSettings::UsesHalloweenMaps();
+    for (SceneObject* child : Object().Children()) {
+      if (child->Name() == "Normal") child->SetPlannedWhileOff(!halloween);
+      if (child->Name() == "Halloween") child->SetPlannedWhileOff(halloween);
+    }
+  }
+};
+
 void AddLooks(SceneObject& object, const std::string& sprite) {
   for (const char* look : {"Normal", "Halloween"}) {
     AddSpareSprite(object, look, "Sprites/Menu/" + sprite + look);
   }
+  object.Add<ChosenLook>();
 }
 
 void AddTable(SceneObject& room, Map& map) {

@@ -61,8 +61,11 @@ SceneObject& AddTree(SceneObject& parent, std::string_view colour, Vec2 at, floa
 SceneObject& AddCastMember(SceneObject& parent, std::string name, figures::Villager who,
                            figures::Pose pose, const figures::Placing& placing) {
   SceneObject& member = parent.AddChild(std::move(name));
-  figures::AddVillager(member, who, figures::Dress::Plain, pose, placing);
-  figures::AddVillager(member, who, figures::Dress::Halloween, pose, placing).SetActive(false);
+  // Only the player's choice switches the other on, so it is not made ready meanwhile.
+  figures::AddVillager(member, who, figures::Dress::Plain, pose, placing).SetPlannedWhileOff(false);
+  figures::AddVillager(member, who, figures::Dress::Halloween, pose, placing)
+      .SetActive(false)
+      .SetPlannedWhileOff(false);
   member.Add<Wardrobe>();
   return member;
 }
