@@ -10,7 +10,7 @@ namespace {
 constexpr unsigned kMostWorkers = 4;
 /// The workers rest while this much is made and not yet taken, which bounds the peak of memory.
 /// What they make comes in as the main thread takes it, a few milliseconds of each frame, so more
-/// ahead would wait in memory beside the textures that it becomes, and not come in sooner.
+/// ahead waits in memory beside the textures that it becomes, and a scene comes in little sooner.
 constexpr int kMostTexelsAhead = 1'000'000;
 
 int TexelsOf(const PicturePtr& picture) { return picture->width * picture->height; }
