@@ -92,11 +92,21 @@ class Match : public ResultsPlay {
   std::function<bool()> Paced(std::chrono::milliseconds frame, std::function<bool()> done) {
     return [=, this, end = std::chrono::steady_clock::now() + 300s] {
       if (Read("failed") || std::chrono::steady_clock::now() > end) {
-        throw std::runtime_error("gave up in " + ActiveSceneName());
+        throw std::runtime_error("gave up in " + ActiveSceneName() + LastLines());
       }
       std::this_thread::sleep_for(frame);
       return done();
     };
+  }
+  /// The end of this game's log, which says what it waited for.
+  std::string LastLines() const {
+    constexpr std::size_t kLines = 30;
+    std::string lines = ", after:";
+    for (std::size_t each = logLines.size() - std::min(logLines.size(), kLines);
+         each < logLines.size(); ++each) {
+      lines += "\n  " + logLines[each];
+    }
+    return lines;
   }
   /// Slower than life, so that the game's patience outlasts a busy machine.
   void Await(std::function<bool()> done) { RunUntil(Paced(50ms, std::move(done)), 1h); }
