@@ -18,8 +18,10 @@ constexpr int kRandomLevel = -1;
 constexpr float kNarrowAspect = 1.6f;
 constexpr float kNarrowJoystickScale = 0.8f;
 
+/// Off for what the player chose before the round, which the round does not change: its pictures
+/// are made only if it is shown after all.
 void SwitchOff(Ref<SceneObject> object) {
-  if (object) object->SetActive(false);
+  if (object) object->SetActive(false).SetPlannedWhileOff(false);
 }
 
 std::string HudSignOf(CharacterchoiceArrows::CHARACTER_CHOICE character) {

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "platform/graphics/camera.h"
 #include "platform/graphics/compose.h"
+#include "platform/graphics/sprite.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/widgets.h"
@@ -41,6 +44,42 @@ TEST_F(Rounds, TheCountdownNamesTheRoundAndThenPlayBegins) {
   RunFor(0.2s);
   EXPECT_EQ(State(), PLAYING);
   EXPECT_FALSE(Find("WaveUI"));
+}
+
+TEST_F(Rounds, ARoundMakesReadyOnlyTheLooksThatThePlayersChoicesShow) {
+  // What the player chose before the round, the round does not change: the villagers not played,
+  // the costume not worn, their signs in the HUD, and in a game for one the start of a game for two.
+  const auto planned = [](const std::string& path) {
+    const platform::Picture* picture = platform::LoadSprite(path)->SourceTexture()->Shown().get();
+    return std::ranges::any_of(platform::RehearseScene(1920, 1080),
+                               [&](const auto& each) { return each.picture.get() == picture; }) ||
+           std::ranges::any_of(platform::PicturesHeld(0),
+                               [&](const auto& each) { return each.get() == picture; });
+  };
+  using enum UserSettings::SKINS;
+  for (const auto skin : {DEFAULT, HALLOWEEN_SKINS}) {
+    for (const Character who : {Character::TOBIN, Character::TILDA}) {
+      PrepareRun();
+      UserSettings::gamerSkin = skin;
+      StartLevel(0, who);
+      const std::string costume = UserSettings::WearsHalloweenCostume() ? "Halloween" : "";
+      const std::string other = costume.empty() ? "Halloween" : "";
+      const std::string played = who == Character::TILDA ? "Tilda" : "Tobin";
+      const std::string notPlayed = who == Character::TILDA ? "Tobin" : "Tilda";
+      const std::string at = " playing " + played + costume;
+      for (const std::string& figure : {played + costume, notPlayed + costume, played + other,
+                                        "Milo" + costume}) {
+        EXPECT_EQ(planned("Sprites/Figures/Small/" + figure + "/BodyFront"),
+                  figure == played + costume)
+            << figure << at;
+        EXPECT_EQ(planned("Sprites/Hud/Window" + figure), figure == played + costume)
+            << figure << at;
+      }
+      EXPECT_FALSE(planned("Sprites/Hud/TwoVillages")) << at;
+      // What the round may show at any time is ready still.
+      EXPECT_TRUE(planned("Sprites/Bonuses/Effects/Bang")) << at;
+    }
+  }
 }
 
 TEST_F(Rounds, ClearingTheMapStartsTheNextRound) {

@@ -138,7 +138,7 @@ std::vector<PlannedPicture> SceneView::PlanScene(const SDL_Rect& viewport) const
   // The others are made now in a scene that must not wait for one, and else when they come in
   // sight or are shown.
   const bool ahead = HeldSpritesMadeAhead(sceneFrame);
-  for (PicturePtr& picture : PicturesInDemand(sceneFrame)) {
+  for (PicturePtr& picture : PicturesHeld(sceneFrame)) {
     if (picture->Large() || rehearsed.contains(picture.get())) continue;
     const int finestLevel = picture->LevelFor(picture->density * pixelsToScreen) - kLevelsToSpare;
     pictures.push_back({std::move(picture), std::max(finestLevel, 0), ahead});

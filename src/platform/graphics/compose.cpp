@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 #include "platform/animation/animator.h"
@@ -13,6 +14,8 @@
 #include "platform/graphics/draw_order.h"
 #include "platform/graphics/software_painter.h"
 #include "platform/graphics/sprite.h"
+#include "platform/graphics/sprite_catalogue.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/gui_frame.h"
 
@@ -34,14 +37,32 @@ Affine ViewToPixels(Rect view, const DrawList& list) {
   return Scaling(scale, {-view.x * scale.x, -view.Max().y * scale.y});
 }
 
-void Rehearse(const SceneObject& object, const Affine& worldToPixels, DrawList& list) {
-  if (!object.Active() && !object.PlannedWhileOff()) return;
+/// Switched off, and made ready only once it is shown.
+bool LeftOut(const SceneObject& object) { return !object.Active() && !object.PlannedWhileOff(); }
+
+void DrawItsRenderers(const SceneObject& object, const Affine& worldToPixels, DrawList& list) {
   for (const auto& component : object.Components()) {
     if (const auto* renderer = dynamic_cast<const Renderer*>(component.get())) {
       renderer->Draw(list, {worldToPixels * object.ToWorld(), worldToPixels});
     }
   }
+}
+
+void Rehearse(const SceneObject& object, const Affine& worldToPixels, DrawList& list) {
+  if (LeftOut(object)) return;
+  DrawItsRenderers(object, worldToPixels, list);
   for (const SceneObject* child : object.Children()) Rehearse(*child, worldToPixels, list);
+}
+
+void DrawAllOf(const SceneObject& object, const Affine& worldToPixels, DrawList& list) {
+  DrawItsRenderers(object, worldToPixels, list);
+  for (const SceneObject* child : object.Children()) DrawAllOf(*child, worldToPixels, list);
+}
+
+/// What the rehearsal leaves out.
+void RehearseLeftOut(const SceneObject& object, const Affine& worldToPixels, DrawList& list) {
+  if (LeftOut(object)) return DrawAllOf(object, worldToPixels, list);
+  for (const SceneObject* child : object.Children()) RehearseLeftOut(*child, worldToPixels, list);
 }
 
 /// The local position that the clip takes its object to, if it moves the object itself.
@@ -167,6 +188,23 @@ std::vector<PlannedPicture> RehearseScene(int width, int height, Rect sight) {
     planned.inSight = planned.inSight || sight.Overlaps(Bounds(quad));
   }
   return pictures;
+}
+
+std::vector<PicturePtr> PicturesHeld(std::int64_t sinceFrame) {
+  std::unordered_set<const Picture*> leftOut;
+  if (const Ref<Camera> camera = Camera::Main()) {
+    DrawList list(DrawList::Purpose::Rehearsal);
+    list.Begin(ScreenWidth(), ScreenHeight());
+    const Affine worldToPixels = ViewToPixels(camera->View(), list);
+    // A root that is switched off has no renderer in the index.
+    for (const Ref<SceneObject>& object : AllObjectsOnOrOff()) {
+      if (!object->Parent()) RehearseLeftOut(*object, worldToPixels, list);
+    }
+    for (const Quad& quad : list.Quads()) leftOut.insert(quad.picture);
+  }
+  std::vector<PicturePtr> held = PicturesInDemand(sinceFrame);
+  std::erase_if(held, [&](const PicturePtr& picture) { return leftOut.contains(picture.get()); });
+  return held;
 }
 
 void SetCapturePainter(std::function<Bitmap(const DrawList&)> paint) {

@@ -41,6 +41,14 @@ void Player::OnStarted() {
   if (!WexHelper::GamesLogic) WexHelper::GamesLogic = GameLogic::InScene();
   DisableTobinSceneObjects();
   figuresToUse = Played().figures;
+  // The villagers not played are not shown in this round, so their pictures need not be ready.
+  for (const Character* character : {&tobin, &tilda, &milo}) {
+    if (character == &Played()) continue;
+    for (const auto& figure : character->figures) {
+      if (figure) figure->SetPlannedWhileOff(false);
+    }
+    if (character->waving) character->waving->SetPlannedWhileOff(false);
+  }
   ShowFigure(Direction::UNKNOWN);
   screenExtent = DontDestroy::Instance->GetScreenExtent(true);
   playersLastPosition = {};

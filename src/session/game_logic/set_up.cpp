@@ -143,6 +143,8 @@ void GameLogic::StartConfigure() {
   GetApprovedBonusList();
   if (singlePlayerGame) {
     objects.zombiesLeftMultiplayerSceneObject->SetActive(false);
+    // A game for one never shows how a game for two begins.
+    if (mpDialog) mpDialog->SetPlannedWhileOff(false);
   } else {
     objects.zombiesLeftSinglePlayerSceneObject->SetActive(false);
     ShowHudCanvas();
