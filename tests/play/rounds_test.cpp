@@ -48,7 +48,8 @@ TEST_F(Rounds, TheCountdownNamesTheRoundAndThenPlayBegins) {
 
 TEST_F(Rounds, ARoundMakesReadyOnlyTheLooksThatThePlayersChoicesShow) {
   // What the player chose before the round, the round does not change: the villagers not played,
-  // the costume not worn, their signs in the HUD, and in a game for one the start of a game for two.
+  // the costume not worn, their signs in the HUD, and in a game for one the start of a game for
+  // two.
   const auto planned = [](const std::string& path) {
     const platform::Picture* picture = platform::LoadSprite(path)->SourceTexture()->Shown().get();
     return std::ranges::any_of(platform::RehearseScene(1920, 1080),
@@ -67,8 +68,8 @@ TEST_F(Rounds, ARoundMakesReadyOnlyTheLooksThatThePlayersChoicesShow) {
       const std::string played = who == Character::TILDA ? "Tilda" : "Tobin";
       const std::string notPlayed = who == Character::TILDA ? "Tobin" : "Tilda";
       const std::string at = " playing " + played + costume;
-      for (const std::string& figure : {played + costume, notPlayed + costume, played + other,
-                                        "Milo" + costume}) {
+      for (const std::string& figure :
+           {played + costume, notPlayed + costume, played + other, "Milo" + costume}) {
         EXPECT_EQ(planned("Sprites/Figures/Small/" + figure + "/BodyFront"),
                   figure == played + costume)
             << figure << at;
