@@ -68,13 +68,17 @@ TEST_F(Rounds, ARoundMakesReadyOnlyTheLooksThatThePlayersChoicesShow) {
       const std::string played = who == Character::TILDA ? "Tilda" : "Tobin";
       const std::string notPlayed = who == Character::TILDA ? "Tobin" : "Tilda";
       const std::string at = " playing " + played + costume;
-      for (const std::string& figure :
-           {played + costume, notPlayed + costume, played + other, "Milo" + costume}) {
+      for (const std::string& figure : {played + costume, notPlayed + costume, played + other,
+                                        "Milo" + costume, std::string("Milo")}) {
+        const bool shown = figure == played + costume;
+        // A rescue brings Milo in his own clothes, whoever plays.
         EXPECT_EQ(planned("Sprites/Figures/Small/" + figure + "/BodyFront"),
-                  figure == played + costume)
+                  shown || figure == "Milo")
             << figure << at;
-        EXPECT_EQ(planned("Sprites/Hud/Window" + figure), figure == played + costume)
+        EXPECT_EQ(planned("Sprites/Figures/Small/" + figure + "/HeadJoy"),
+                  shown || figure == "Milo")
             << figure << at;
+        EXPECT_EQ(planned("Sprites/Hud/Window" + figure), shown) << figure << at;
       }
       EXPECT_FALSE(planned("Sprites/Hud/TwoVillages")) << at;
       // What the round may show at any time is ready still.

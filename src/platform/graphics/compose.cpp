@@ -202,6 +202,8 @@ std::vector<PicturePtr> PicturesHeld(std::int64_t sinceFrame) {
     }
     for (const Quad& quad : list.Quads()) leftOut.insert(quad.picture);
   }
+  // A scene that expects a folder may show any of it, through whatever it makes later.
+  for (const PicturePtr& picture : PicturesExpected(sinceFrame)) leftOut.erase(picture.get());
   std::vector<PicturePtr> held = PicturesInDemand(sinceFrame);
   std::erase_if(held, [&](const PicturePtr& picture) { return leftOut.contains(picture.get()); });
   return held;

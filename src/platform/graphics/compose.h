@@ -19,8 +19,8 @@ std::vector<PlannedPicture> RehearseScene(int width, int height, Rect sight);
 /// In sight: the output, and as far around it as the main camera's animation is taking it.
 std::vector<PlannedPicture> RehearseScene(int width, int height);
 /// The pictures that the scene holds: those that its objects and scripts keep, and those that were
-/// asked for since that frame, but for those that only what the rehearsal leaves out would draw,
-/// which are made when they are shown.
+/// asked for since that frame, but for those that only what the rehearsal leaves out would draw
+/// and no folder expected since then holds, which are made when they are shown.
 std::vector<PicturePtr> PicturesHeld(std::int64_t sinceFrame);
 /// Where the main camera's animation is taking it, in the world; nothing while none is.
 std::optional<Vec2> CameraDestination();

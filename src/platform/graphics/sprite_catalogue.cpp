@@ -40,6 +40,7 @@ struct Catalogue {
     std::string measures;
     SpritePtr sprite;
     std::int64_t lastAsked = 0;
+    std::int64_t lastExpected = -1;
   };
   using Entries = std::map<std::string, Entry, std::less<>>;
   Entries entries;
@@ -73,7 +74,8 @@ struct Catalogue {
     return entry.sprite;
   }
 
-  std::vector<SpritePtr> AskFolder(std::string_view folder, bool withSubfolders) {
+  std::vector<SpritePtr> AskFolder(std::string_view folder, bool withSubfolders,
+                                   bool expected = false) {
     std::string prefix(folder);
     if (!prefix.ends_with('/')) prefix += '/';
     std::vector<SpritePtr> sprites;
@@ -81,6 +83,7 @@ struct Catalogue {
          each != entries.end() && each->first.starts_with(prefix); ++each) {
       if (!withSubfolders && each->first.find('/', prefix.size()) != std::string::npos) continue;
       SpritePtr sprite = Ask(*each);
+      if (expected) each->second.lastExpected = FrameCount();
       if (each->second.sprite) sprites.push_back(std::move(sprite));
     }
     if (sprites.empty()) Blank(folder);
@@ -112,7 +115,7 @@ std::vector<SpritePtr> LoadSprites(std::string_view folder) {
   return PerRun<Catalogue>().AskFolder(folder, false);
 }
 
-void ExpectSprites(std::string_view folder) { PerRun<Catalogue>().AskFolder(folder, true); }
+void ExpectSprites(std::string_view folder) { PerRun<Catalogue>().AskFolder(folder, true, true); }
 
 void MakeHeldSpritesAhead() { PerRun<Catalogue>().madeAheadIn = FrameCount(); }
 
@@ -127,6 +130,16 @@ std::vector<PicturePtr> PicturesInDemand(std::int64_t sinceFrame) {
     const TexturePtr& texture = entry.sprite->SourceTexture();
     const bool held = entry.sprite.use_count() > 1 || texture.use_count() > 1;
     if (held || entry.lastAsked >= sinceFrame) pictures.push_back(texture->Shown());
+  }
+  return pictures;
+}
+
+std::vector<PicturePtr> PicturesExpected(std::int64_t sinceFrame) {
+  std::vector<PicturePtr> pictures;
+  for (const auto& [path, entry] : PerRun<Catalogue>().entries) {
+    if (entry.sprite && entry.lastExpected >= sinceFrame) {
+      pictures.push_back(entry.sprite->SourceTexture()->Shown());
+    }
   }
   return pictures;
 }

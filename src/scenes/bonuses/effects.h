@@ -16,6 +16,9 @@ Template MoneyActionTemplate(int coins);
 Template HammeringTemplate();
 Template SyringeActionTemplate();
 Template MiloActionTemplate();
+/// While the scene is built: Milo's pictures, which the rescue shows in his own clothes whoever
+/// plays.
+void ExpectMiloAction();
 
 // weapons.cpp
 

@@ -17,6 +17,11 @@ using platform::LoadAudioClip;
 using platform::ParticleSystem;
 
 constexpr int kOverTheHud = 6;
+/// The villager whom a rescue brings.
+constexpr figures::Placing kRescuedMilo{.height = 140,
+                                        .pixelsPerUnit = kGamePixelsPerUnit,
+                                        .sortingLayer = "Air",
+                                        .sortingOrder = kEffectOrder};
 
 /// Words that spring up at a point, and shrink away after `seconds`.
 void AddCaption(SceneObject& parent, std::string words, Color colour, Vec2 at, float seconds) {
@@ -145,10 +150,7 @@ void BuildMiloAction(SceneObject& effect) {
 
   SceneObject& milo = effect.AddChild("Milo", {0, -1}).SetLocalScale(0);
   figures::AddVillager(milo, figures::Villager::Milo, figures::Dress::Plain, figures::Pose::Cheer,
-                       {.height = 140,
-                        .pixelsPerUnit = kGamePixelsPerUnit,
-                        .sortingLayer = "Air",
-                        .sortingOrder = kEffectOrder});
+                       kRescuedMilo);
   Animate(milo, Clip("Appear", kSeconds)
                     .Scale("", {{0, {0, 0}},
                                 {0.35f, {1, 1}, Ease::Overshoot},
@@ -170,5 +172,9 @@ Template HammeringTemplate() { return {"Hammering", BuildHammering}; }
 Template SyringeActionTemplate() { return {"SyringeAction", BuildSyringeAction}; }
 
 Template MiloActionTemplate() { return {"MiloAction", BuildMiloAction}; }
+
+void ExpectMiloAction() {
+  figures::ExpectVillager(figures::Villager::Milo, figures::Dress::Plain, kRescuedMilo);
+}
 
 }  // namespace wex::bonus_art

@@ -150,6 +150,7 @@ Template WeaponTemplate(std::string name, Bonus::TypeOfBonus kind, std::string p
 
 void SupplyBonuses(GameLogic& session) {
   platform::ExpectSprites("Sprites/Bonuses");
+  ExpectMiloAction();
   auto& templates = session.templates;
   templates.health = {"Health", BuildHealth};
   templates.blunderBuss = {"BlunderBuss", BuildBlunderBuss};

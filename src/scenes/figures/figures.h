@@ -57,6 +57,9 @@ struct Placing {
 SceneObject& AddVillager(SceneObject& parent, Villager who, Dress dress, Pose pose,
                          const Placing& placing);
 SceneObject& AddZombie(SceneObject& parent, int hue, Pose pose, const Placing& placing);
+/// While a scene is built, has the pictures of a villager placed so made ready with it, for one
+/// that a template adds later.
+void ExpectVillager(Villager who, Dress dress, const Placing& placing);
 SceneObject& AddGhost(SceneObject& parent, const Placing& placing);
 /// The pose holds, also when the figure is switched off and on.
 void SetPose(SceneObject& figure, Pose pose);

@@ -54,6 +54,10 @@ std::string FolderOf(Size size, std::string_view figure) {
          "/";
 }
 
+void ExpectVillager(Villager who, Dress dress, const Placing& placing) {
+  platform::ExpectSprites(VillagerCutouts(who, dress, SizeFor(placing)).folder);
+}
+
 SceneObject& AddVillager(SceneObject& parent, Villager who, Dress dress, Pose pose,
                          const Placing& placing) {
   using enum Pose;
