@@ -87,6 +87,24 @@ TEST_F(Rounds, ARoundMakesReadyOnlyTheLooksThatThePlayersChoicesShow) {
   }
 }
 
+TEST_F(Rounds, TheBackgroundsOfOtherLevelsStayOnTheDisk) {
+  // What a scene holds and does not draw is made ahead unless it fills much of the screen.
+  const auto madeAhead = [](const std::string& path) {
+    const platform::PicturePtr picture = platform::LoadSprite(path)->SourceTexture()->Shown();
+    return std::ranges::any_of(platform::RehearseScene(1920, 1080),
+                               [&](const auto& each) { return each.picture == picture; }) ||
+           (!picture->Large() &&
+            std::ranges::any_of(platform::PicturesHeld(0),
+                                [&](const auto& each) { return each == picture; }));
+  };
+  StartLevel(0);
+  EXPECT_TRUE(madeAhead("Sprites/Backgrounds/MarketSquare"));
+  // The meadow, shown before a level is built, is drawn at twice its size.
+  for (const char* other : {"TwoBridges", "Meadow"}) {
+    EXPECT_FALSE(madeAhead(std::string("Sprites/Backgrounds/") + other)) << other;
+  }
+}
+
 TEST_F(Rounds, ClearingTheMapStartsTheNextRound) {
   StartLevel(0);
   RunUntil([] { return !ZombiesOnScreen().empty(); });

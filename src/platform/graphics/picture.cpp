@@ -17,7 +17,12 @@ constexpr float kMostReduction = 1.8f;
 
 }  // namespace
 
-bool Picture::Large() const { return width * height >= kLargeArea; }
+// By the pixels that it covers, so that one drawn at half its size, as a soft background is,
+// counts as well.
+bool Picture::Large() const {
+  return static_cast<float>(width) * static_cast<float>(height) >=
+         static_cast<float>(kLargeArea) * density * density;
+}
 
 int Picture::LevelCount() const {
   if (kind == Kind::Glyph) return 1;
@@ -26,7 +31,7 @@ int Picture::LevelCount() const {
 }
 
 // A large picture is shown at about its own size or as a thumbnail, and half its size is costly.
-bool Picture::HasLevel(int level) const { return level != 1 || !Large(); }
+bool Picture::HasLevel(int level) const { return level != 1 || width * height < kLargeArea; }
 
 int Picture::LevelFor(float texelsPerPixel) const {
   int level = 0;
