@@ -697,20 +697,22 @@ struct PaintedWindow {
   WindowPainter painter{window.SdlRenderer()};
 };
 
+PicturePtr PlainPicture(int side, Texel color) {
+  return std::make_shared<Picture>(Picture::Kind::File, side, side, [side, color] {
+    return std::optional<Bitmap>(Bitmap(side, side, color));
+  });
+}
+
+void AddPicture(DrawList& list, const PicturePtr& picture, Rect rect) {
+  list.Add(*picture, picture->Whole(), {}, rect, 0xffffffff);
+}
+
 TEST(DesktopWindow, QuadsOfOneTextureAreDrawnTogetherWhereNothingBetweenLiesUnderThem) {
   PaintedWindow own;
   WindowPainter& painter = own.painter;
-  const auto plain = [](int side, Texel color) {
-    return std::make_shared<Picture>(Picture::Kind::File, side, side, [side, color] {
-      return std::optional<Bitmap>(Bitmap(side, side, color));
-    });
-  };
   // One in an atlas page and one in a texture of its own.
-  const PicturePtr red = plain(32, 0xffff0000);
-  const PicturePtr blue = plain(400, 0xff0000ff);
-  const auto add = [](DrawList& list, const PicturePtr& picture, Rect rect) {
-    list.Add(*picture, picture->Whole(), {}, rect, 0xffffffff);
-  };
+  const PicturePtr red = PlainPicture(32, 0xffff0000);
+  const PicturePtr blue = PlainPicture(400, 0xff0000ff);
   painter.Expect({{red, 0}, {blue, 0}}, Detail::Full);
 
   struct Case {
@@ -739,13 +741,39 @@ TEST(DesktopWindow, QuadsOfOneTextureAreDrawnTogetherWhereNothingBetweenLiesUnde
   for (const Case& each : cases) {
     DrawList list;
     list.Begin(640, 360);
-    for (const auto& [picture, rect] : each.quads) add(list, picture, rect);
+    for (const auto& [picture, rect] : each.quads) AddPicture(list, picture, rect);
     painter.Prepare(list, std::chrono::seconds(10));
     const Bitmap shown = painter.Capture(list);
     EXPECT_EQ(painter.CallsOfLastPaint(), each.calls) << each.what;
     for (const auto& [point, color] : each.seen) {
       EXPECT_EQ(shown.Row(static_cast<int>(point.y))[static_cast<int>(point.x)], color)
           << each.what << " at " << point.x << ", " << point.y;
+    }
+  }
+}
+
+TEST(DesktopWindow, PicturesMadeBetweenTwoFramesAreDrawnWithTheirOwnTexels) {
+  PaintedWindow own;
+  WindowPainter& painter = own.painter;
+  const PicturePtr red = PlainPicture(32, 0xffff0000);
+  const PicturePtr blue = PlainPicture(400, 0xff0000ff);
+  const PicturePtr green = PlainPicture(24, 0xff00ff00);
+  painter.Expect({{red, 0}}, Detail::Full);
+  // Each frame draws what the last drew and one picture that has come in since, alone or in a
+  // page, and each of the frame's own.
+  DrawList list;
+  list.Begin(640, 360);
+  std::vector<std::pair<Vec2, Texel>> seen;
+  for (const auto& [picture, rect] : {std::pair{red, Rect{0, 0, 100, 100}},
+                                      {blue, {200, 0, 100, 100}},
+                                      {green, {400, 0, 100, 100}}}) {
+    AddPicture(list, picture, rect);
+    seen.push_back({rect.Centre(), picture->MakeBitmap().Row(0)[0]});
+    painter.Prepare(list, std::chrono::seconds(10));
+    const Bitmap shown = painter.Capture(list);
+    for (const auto& [point, color] : seen) {
+      EXPECT_EQ(shown.Row(static_cast<int>(point.y))[static_cast<int>(point.x)], color)
+          << "at " << point.x << " in frame " << seen.size();
     }
   }
 }

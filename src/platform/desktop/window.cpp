@@ -58,6 +58,10 @@ Window::VideoSystem::VideoSystem() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // Every picture is drawn as its texels times the colour of its corners, which the driver's fixed
+  // pipeline does to the same pixels as SDL's own programs. Those programs are all made as the
+  // renderer opens, and a software driver holds some 10 MB for them through the whole run.
+  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     const std::string detail = SDL_GetError();
     SDL_Quit();

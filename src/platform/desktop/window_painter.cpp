@@ -42,11 +42,21 @@ void WindowPainter::LetGoOfReleased() {
     const Texel clear = 0;
     SDL_UpdateTexture(clearTexel.get(), nullptr, &clear, sizeof clear);
     SDL_SetTextureBlendMode(clearTexel.get(), premultiplied);
+    SettleTexturing();
   }
   const SDL_Rect texel{0, 0, 1, 1};
   SDL_RenderCopy(renderer, clearTexel.get(), nullptr, &texel);
   Texel read = 0;
   SDL_RenderReadPixels(renderer, &texel, kTexelFormat, &read, sizeof read);
+}
+
+void WindowPainter::SettleTexturing() {
+  // The renderer's fixed pipeline switches texturing off as it makes or changes a texture, and
+  // goes on as though it were on: the next picture would be drawn as a white shape. A call without
+  // a texture turns it off in its own reckoning, so the next one with a texture turns it on again.
+  // This one covers no pixel.
+  const SDL_Vertex nothing[3]{};
+  SDL_RenderGeometry(renderer, nullptr, nothing, 3, nullptr, 0);
 }
 
 bool WindowPainter::Prepare(const DrawList& list, std::chrono::microseconds time) {
@@ -62,6 +72,7 @@ void WindowPainter::Paint(const DrawList& list, const SDL_Rect& viewport) {
     // Before anything is drawn: changing a texture that is in use stalls the driver.
     store.Provide(list);
     store.CatchUp();
+    SettleTexturing();
   }
   const SDL_Color background = ToSdl(ToTexel(list.background));
   SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
@@ -186,6 +197,7 @@ void WindowPainter::PaintInSoftware(const DrawList& list) {
   const SdlTexture texture =
       MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
   SDL_UpdateTexture(texture.get(), nullptr, bitmap.texels.data(), PitchOf(bitmap));
+  SettleTexturing();
   SDL_RenderCopy(renderer, texture.get(), nullptr, nullptr);
 }
 

@@ -67,6 +67,8 @@ class WindowPainter {
   int JoinBatch(Material material, const Box& bounds);
   /// Makes the driver give back the memory of the textures that the store has let go.
   void LetGoOfReleased();
+  /// To be called after a texture has been made or changed, before anything is drawn with one.
+  void SettleTexturing();
   void PaintQuads(const DrawList& list);
   void PaintBars(const SDL_Rect& viewport);
   void PaintInSoftware(const DrawList& list);
