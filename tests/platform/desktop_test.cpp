@@ -752,6 +752,14 @@ TEST(DesktopWindow, QuadsOfOneTextureAreDrawnTogetherWhereNothingBetweenLiesUnde
   }
 }
 
+TEST(DesktopWindow, DrawsWithoutADepthBuffer) {
+  PaintedWindow own;
+  int depth = -1;
+  ASSERT_NE(SDL_GL_GetCurrentContext(), nullptr);
+  SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth);
+  EXPECT_EQ(depth, 0);
+}
+
 TEST(DesktopWindow, PicturesMadeBetweenTwoFramesAreDrawnWithTheirOwnTexels) {
   PaintedWindow own;
   WindowPainter& painter = own.painter;

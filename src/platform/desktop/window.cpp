@@ -67,6 +67,9 @@ Window::VideoSystem::VideoSystem() {
     SDL_Quit();
     ThrowNoWindow("there is no display (" + detail + ")");
   }
+  // SDL asks for a depth buffer unless told otherwise. Its renderer never uses one, and a software
+  // driver holds all of it: 8 MB at 1920 by 1080.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 Window::Window(const std::string& title) {
